@@ -1,0 +1,25 @@
+#pragma once
+// Why: one reading of numeric text serves the estimate and the entry fields, so
+// a text can never pass a field's check under one rule and be converted under
+// another. The decimal separator is the caller's (the user's locale), as UTF-8.
+#include "extended.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The extended value of a decimal text, or nothing when the text is not a
+// number. Spaces around, a sign, digits and/or the separator, an exponent
+// whose digits may be missing. A number past the extended range is an infinity.
+std::optional<TExtended> TextToExtended(std::string_view text, std::string_view decimalSeparator);
+
+// TextToExtended stored as a double; EConvertError names the text when it is
+// not a number, EOverflow when it is too large for a double.
+double TextToDouble(std::string_view text, std::string_view decimalSeparator);
+
+// The double a field shows for its text: nothing when it is not a number,
+// an infinity when it is too large.
+std::optional<double> ReadDecimal(std::string_view text, std::string_view decimalSeparator);
+
+// A whole number: optional sign and digits only, within the signed 32-bit range.
+std::optional<std::int32_t> ReadInteger(std::string_view text);

@@ -1,0 +1,134 @@
+#include "errors.h"
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct Case {
+    const char* text;
+    const char* separator;
+    std::optional<double> value;  // nothing: not a number
+};
+
+const Case Cases[] = {
+    // accepted
+    {"5,75", ",", 5.75},
+    {"5.75", ".", 5.75},
+    {"  75,49  ", ",", 75.49},
+    {"+5", ",", 5},
+    {"-5,5", ",", -5.5},
+    {"5,", ",", 5},
+    {",5", ",", 0.5},
+    {".5", ".", 0.5},
+    {",", ",", 0},
+    {"+,", ",", 0},
+    {"0005", ",", 5},
+    {"5e", ",", 5},
+    {"5E", ".", 5},
+    {"5e+", ",", 5},
+    {"5e2", ",", 500},
+    {"5E-1", ",", 0.5},
+    {"1,5e1", ",", 15},
+    {"1.5e+1", ".", 15},
+    {",e", ",", 0},
+    {"1907864", ",", 1907864},
+    {"1e-400", ",", 0},  // below every double: rounds to zero
+    {"12345678901234567890123", ",", 12345678901234567890123.0},
+    // not a number
+    {"", ",", std::nullopt},
+    {"   ", ",", std::nullopt},
+    {"+", ",", std::nullopt},
+    {"-", ",", std::nullopt},
+    {"\t5", ",", std::nullopt},
+    {"5\t", ",", std::nullopt},
+    {"5x", ",", std::nullopt},
+    {"x5", ",", std::nullopt},
+    {"5,,5", ",", std::nullopt},
+    {"5,5,", ",", std::nullopt},
+    {"5.75", ",", std::nullopt},
+    {"5,75", ".", std::nullopt},
+    {"e5", ",", std::nullopt},
+    {"1 000", ",", std::nullopt},
+    {"5 e2", ",", std::nullopt},
+    {"5e2e", ",", std::nullopt},
+    {"5e2,5", ",", std::nullopt},
+    {"--5", ",", std::nullopt},
+    {"+-5", ",", std::nullopt},
+    {"5-", ",", std::nullopt},
+    {"٥", ",", std::nullopt},
+};
+
+}  // namespace
+
+TEST(TextToDouble, AcceptsAndRejectsByTheDecimalRules)
+{
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "' with '" + c.separator + "'");
+        if (c.value) {
+            EXPECT_EQ(TextToDouble(c.text, c.separator), *c.value);
+            EXPECT_EQ(ReadDecimal(c.text, c.separator), c.value);
+        } else {
+            try {
+                TextToDouble(c.text, c.separator);
+                ADD_FAILURE() << "accepted";
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("'") + c.text + "' is not a valid floating point value");
+            }
+            EXPECT_EQ(ReadDecimal(c.text, c.separator), std::nullopt);
+        }
+    }
+}
+
+TEST(TextToDouble, NegativeZeroKeepsItsSign)
+{
+    EXPECT_TRUE(std::signbit(TextToDouble("-0", ",")));
+    EXPECT_TRUE(std::signbit(TextToDouble("-,", ",")));
+}
+
+TEST(TextToDouble, SeparatorMayBeSeveralBytes)
+{
+    EXPECT_EQ(TextToDouble("5٫75", "٫"), 5.75);  // Arabic decimal separator, two bytes in UTF-8
+    EXPECT_EQ(ReadDecimal("5,75", "٫"), std::nullopt);
+}
+
+TEST(TextToDouble, PowerOfTenIsAppliedOnceToTheWholeDigitString)
+{
+    // 0,1 is 1/10 rounded once to extended and then to double: the double nearest 0.1.
+    EXPECT_EQ(TextToDouble("0,1", ","), 0.1);
+    EXPECT_EQ(TextToDouble("1e-1", ","), 0.1);
+    EXPECT_EQ(TextToDouble("99,99", ","), 99.99);
+    EXPECT_EQ(TextToDouble("0,000000000000000000000000000001", ","), 1e-30);
+    EXPECT_EQ(TextToDouble("1e308", ","), 1e308);
+    EXPECT_EQ(TextToDouble("17976931348623157e292", ","), 1.7976931348623157e308);
+}
+
+TEST(TextToDouble, TooLargeForADoubleOverflows)
+{
+    for (const char* text : {"1e309", "-1e309", "1e5000", "1e999999999999", "2e4932"}) {
+        try {
+            TextToDouble(text, ",");
+            ADD_FAILURE() << text << " accepted";
+        } catch (const EOverflow& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
+    }
+    EXPECT_EQ(ReadDecimal("1e309", ","), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadDecimal("-1e5000", ","), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadDecimal("0e999999", ","), 0.0);
+    EXPECT_EQ(ReadDecimal("1e-999999", ","), 0.0);
+}
+
+TEST(ReadInteger, WholeNumbersOnly)
+{
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"0", 0}, {"05", 5}, {"5000000", 5'000'000}, {"+12", 12}, {"-12", -12},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"", std::nullopt}, {"+", std::nullopt}, {"2147483648", std::nullopt}, {"99999999999", std::nullopt},
+        {"5,0", std::nullopt}, {"5e2", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"1x", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(ReadInteger(text), value) << '"' << text << '"';
+}
