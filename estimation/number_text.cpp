@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -120,4 +121,13 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
     if (negative) value = -value;
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::string FormatFloat(double value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
+    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimalSeparator);
+    return text;
 }

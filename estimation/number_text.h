@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The extended value of a decimal text, or nothing when the text is not a
@@ -23,3 +24,7 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view decima
 
 // A whole number: optional sign and digits only, within the signed 32-bit range.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
+
+// The general number format: up to 15 significant digits, no grouping,
+// trailing zeros dropped ("0", "99,99"), with the caller's separator.
+std::string FormatFloat(double value, std::string_view decimalSeparator);

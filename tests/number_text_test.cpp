@@ -132,3 +132,12 @@ TEST(ReadInteger, WholeNumbersOnly)
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ReadInteger(text), value) << '"' << text << '"';
 }
+
+TEST(FormatFloat, GeneralFormatWithTheGivenSeparator)
+{
+    EXPECT_EQ(FormatFloat(0, ","), "0");
+    EXPECT_EQ(FormatFloat(99.99, ","), "99,99");
+    EXPECT_EQ(FormatFloat(99.99, "."), "99.99");
+    EXPECT_EQ(FormatFloat(5'000'000, ","), "5000000");
+    EXPECT_EQ(FormatFloat(0.1 + 0.2, ","), "0,3");
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Why: the one window. It owns every control (described in Unit1.ui) and the
+// hippodrome divisor; its handlers read the fields, call the estimation and
+// show what it returns. It does no arithmetic of its own.
+#include "ui_Unit1.h"
+
+#include "bet_types.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The divisor of the hippodrome named last; 0 until a listed name is seen.
+    std::int32_t PoolDivisor = InitialPoolDivisor;
+
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void Button1Click();
+    void rnek1Click();
+    void emizle1Click();
+    void ComboBox1Change();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void CentreOnDesktop();
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,64 @@
+#include "application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString ApplicationTitleFromFileName(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    name = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorReportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    return message;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
+{
+}
+
+QString ApplicationTitle()
+{
+    if (auto* app = qobject_cast<TApplication*>(QCoreApplication::instance())) return app->Title();
+    return ApplicationTitleFromFileName(QCoreApplication::applicationFilePath());
+}
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const QString& text)
+{
+    // No parent: the box is centred on the screen and modal to the whole program.
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
+
+void ShowException(const QString& message) { ShowBox(QMessageBox::Critical, ErrorReportText(message)); }
+
+void RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    }
+}
+
+// The last line of defence: handlers already run inside RunHandler.
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Why: the hippodrome box completes each typed character from its list the
+// way bettors know from the desktop combo they used before (first item in
+// list order, case ignored by Turkish rules, the typed part kept as typed),
+// and reports every change the user makes to its text through Change().
+#include <QComboBox>
+
+class TCompletingComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TCompletingComboBox(QWidget* parent = nullptr);
+    QString Text() const { return currentText(); }
+
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    bool Complete(const QString& typed);
+
+    int selectedItem_ = -1;  // the item the text came from; -1 once edited by hand
+};
+
+// True when text starts with prefix, letters compared by Turkish case rules
+// (i and İ, ı and I are one letter each).
+bool StartsWithIgnoringTurkishCase(const QString& text, const QString& prefix);

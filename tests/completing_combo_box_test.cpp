@@ -1,0 +1,126 @@
+// Completion in the hippodrome box, and when the change handler is told.
+#include "Unit1.h"
+#include "fonts.h"
+#include "window_test_support.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// Every text the change handler would see, in order.
+struct TChangeLog {
+    explicit TChangeLog(TCompletingComboBox* box)
+    {
+        QObject::connect(box, &TCompletingComboBox::Change, [this, box] { texts << box->Text(); });
+    }
+    QStringList texts;
+};
+
+void ClearText(TCompletingComboBox* box)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+}  // namespace
+
+class CompletingComboBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LoadDesignFonts(); }
+
+    void completion_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("changes");  // texts the handler saw after the text was cleared
+
+        QTest::newRow("İ completes İZMİR") << "İ" << "İZMİR" << "ZMİR" << QStringList{"İZMİR"};
+        QTest::newRow("lower-case a keeps its case") << "a" << "aDANA" << "DANA" << QStringList{"aDANA"};
+        QTest::newRow("i is the lower case of İ") << "i" << "iZMİR" << "ZMİR" << QStringList{"iZMİR"};
+        QTest::newRow("ı is the lower case of I") << "elazı" << "elazıĞ" << "Ğ" << QStringList{"eLAZIĞ"};
+        QTest::newRow("ş matches Ş") << "ş" << "şANLI URFA" << "ANLI URFA" << QStringList{"şANLI URFA"};
+        QTest::newRow("first item in list order") << "A" << "ADANA" << "DANA" << QStringList{"ADANA"};
+        QTest::newRow("a different item tells the handler") << "AN" << "ANKARA" << "KARA" << QStringList{"ADANA", "ANKARA"};
+        QTest::newRow("the same item again stays quiet") << "AD" << "ADANA" << "ANA" << QStringList{"ADANA"};
+        QTest::newRow("plain I is not İ") << "I" << "I" << "" << QStringList{"I"};
+        QTest::newRow("no match inserts the character") << "XY" << "XY" << "" << QStringList{"X", "XY"};
+        QTest::newRow("a match after a miss") << "Kx" << "Kx" << "" << QStringList{"KOCAELİ", "Kx"};
+    }
+
+    void completion()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(QStringList, changes);
+
+        TForm1 form;
+        TCompletingComboBox* box = form.ComboBox1;
+        ClearText(box);
+        QCOMPARE(box->Text(), QString());
+        TChangeLog log(box);
+        TypeText(box, typed);
+        QCOMPARE(box->Text(), text);
+        QCOMPARE(box->lineEdit()->selectedText(), selected);
+        QCOMPARE(log.texts, changes);
+    }
+
+    void editsTellTheHandler()
+    {
+        TForm1 form;
+        TCompletingComboBox* box = form.ComboBox1;
+        TChangeLog log(box);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(log.texts, (QStringList{"ADAN", "ADAN "}));
+    }
+
+    void typingReplacesTheCompletedRest()
+    {
+        TForm1 form;
+        TCompletingComboBox* box = form.ComboBox1;
+        ClearText(box);
+        QTest::keyClicks(box, "d");
+        QCOMPARE(box->Text(), QString("dİYARBAKIR"));
+        QTest::keyClick(box, Qt::Key_Delete);  // drop the completed rest
+        QTest::keyClicks(box, "x");
+        QCOMPARE(box->Text(), QString("dx"));
+    }
+
+    void pickingFromTheList()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TCompletingComboBox* box = form.ComboBox1;
+        TChangeLog log(box);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex diyarbakir = box->model()->index(7, 0);
+        list->scrollTo(diyarbakir);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(diyarbakir).center());
+        QCOMPARE(box->Text(), QString("DİYARBAKIR"));
+        QCOMPARE(log.texts, QStringList{"DİYARBAKIR"});
+    }
+
+    void enterDoesNotPickByCase()
+    {
+        TForm1 form;
+        TCompletingComboBox* box = form.ComboBox1;
+        ClearText(box);
+        QTest::keyClicks(box, "bursa");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->Text(), QString("bursa"));  // not turned into BURSA
+        QCOMPARE(box->count(), 9);
+    }
+};
+
+QTEST_MAIN(CompletingComboBoxTest)
+#include "completing_combo_box_test.moc"
