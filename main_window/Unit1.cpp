@@ -1,8 +1,15 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "payout_estimate.h"
 #include "publisher.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -13,6 +20,38 @@ namespace {
 // The client area the controls are placed in, below the menu.
 constexpr int ClientWidth = 664;
 constexpr int ClientHeight = 306;
+
+const QColor clWhite(255, 255, 255);
+const QColor clSilver(192, 192, 192);
+
+const QString MissingInputMessage = QStringLiteral("Lütfen gerekli alanların tümünü doldurunuz.");
+
+// The built-in example of each pool: races 1..6, then the amount. An empty
+// text empties the field. Written here with a comma, shown with the user's
+// decimal separator so that "Örnek" followed by "Hesapla" always computes.
+struct TExampleRow {
+    std::array<const char*, 6> Races;
+    const char* Amount;
+};
+
+constexpr std::array<TExampleRow, 4> ExampleRows{{
+    {{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"}, "1907864"},
+    {{"", "5,42", "75,49", "30,95", "23,14", "10,23"}, "819271"},
+    {{"", "", "75,49", "30,95", "23,14", "10,23"}, "267331"},
+    {{"", "", "", "30,95", "23,14", "10,23"}, "58076"},
+}};
+
+QString WithLocaleSeparator(const char* text)
+{
+    return QString::fromUtf8(text).replace(u',', QLocale().decimalPoint());
+}
+
+// Labels size themselves to their captions.
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
 
 }  // namespace
 
@@ -63,11 +102,108 @@ void TForm1::CentreOnDesktop()
     move(frame.topLeft());
 }
 
-void TForm1::RadioButton1Click() {}
-void TForm1::RadioButton2Click() {}
-void TForm1::RadioButton3Click() {}
-void TForm1::RadioButton4Click() {}
-void TForm1::Button1Click() {}
-void TForm1::rnek1Click() {}
-void TForm1::emizle1Click() {}
-void TForm1::ComboBox1Change() {}
+QRadioButton* TForm1::Selector(TBetType t) const
+{
+    return findChild<QRadioButton*>(QString::fromUtf8(BetTypes[t].Selector));
+}
+
+TJvFloatEdit2* TForm1::RaceField(int race) const
+{
+    const std::array<TJvFloatEdit2*, 6> fields{edit2, edit3, edit4, edit5, edit6, edit7};
+    return fields.at(static_cast<std::size_t>(race - 1));
+}
+
+void TForm1::RadioButton1Click() { SelectBetType(btPick6); }
+void TForm1::RadioButton2Click() { SelectBetType(btPick5); }
+void TForm1::RadioButton3Click() { SelectBetType(btPick4); }
+void TForm1::RadioButton4Click() { SelectBetType(btPick3); }
+
+// The steps keep their order: the six-leg pool disables "Örnek" before the
+// check of the radio button and enables it again at the end.
+void TForm1::SelectBetType(TBetType t)
+{
+    Button1->setEnabled(true);
+    if (t == btPick6) rnek1->setEnabled(false);
+    if (!Selector(t)->isChecked()) return;
+    if (t != btPick6) edit1->SetValue(0);
+    const auto legs = LegFieldsOf(t);
+    for (int race = 1; race <= 6; ++race) {
+        TJvFloatEdit2* field = RaceField(race);
+        if (std::find(legs.begin(), legs.end(), race) != legs.end()) {
+            field->setEnabled(true);
+            field->setColor(clWhite);
+        } else {
+            field->SetValue(0);
+            field->setColor(clSilver);
+            field->setEnabled(false);
+        }
+    }
+    edit1->setEnabled(true);
+    if (t != btPick6) edit1->setColor(clWhite);
+    rnek1->setEnabled(true);
+    HideResults();
+}
+
+void TForm1::HideResults()
+{
+    for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(false);
+}
+
+void TForm1::Button1Click()
+{
+    ResolveHippodrome(ComboBox1->Text().toStdString(), PoolDivisor);
+    for (TBetType t : AllBetTypes) {
+        if (!Selector(t)->isChecked()) continue;
+        const auto legs = LegFieldsOf(t);
+        const bool filled = edit1->Value() != 0 &&
+                            std::all_of(legs.begin(), legs.end(), [this](int race) { return RaceField(race)->Value() != 0; });
+        if (!filled) {
+            ShowMessage(MissingInputMessage);
+            continue;
+        }
+        std::vector<std::string> legTexts;
+        for (int race : legs) legTexts.push_back(RaceField(race)->Text().toStdString());
+        const TPayoutEstimate estimate = EstimatePayout(legTexts, edit1->Text().toStdString(), DivisorFor(t, PoolDivisor),
+                                                        BetTypes[t].PowerOfTen, LocaleDecimalSeparator());
+        ShowResults(estimate.WinningCount, estimate.PayoutPerWin);
+    }
+    PlaceResultValues();
+}
+
+void TForm1::ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin)
+{
+    SetCaption(Label14, QString::fromStdString(FormatWinningCount(winningCount)));
+    SetCaption(Label12, QString::fromStdString(FormatPayout(payoutPerWin)));
+    SetCaption(Label10, QStringLiteral("oyun kazanç  :"));
+    for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(true);
+}
+
+void TForm1::PlaceResultValues()
+{
+    Label12->move(Label10->x() + Label10->width() + 5, Label12->y());
+    Label14->move(Label13->x() + Label13->width() + 5, Label14->y());
+}
+
+void TForm1::rnek1Click() { FillExample(); }
+
+void TForm1::FillExample()
+{
+    emizle1->setEnabled(true);
+    for (TBetType t : AllBetTypes) {
+        if (!Selector(t)->isChecked()) continue;
+        const TExampleRow& row = ExampleRows[t];
+        for (int race = 1; race <= 6; ++race) RaceField(race)->SetText(WithLocaleSeparator(row.Races[static_cast<std::size_t>(race - 1)]));
+        edit1->SetText(QString::fromUtf8(row.Amount));
+        if (t == btPick6) SetCaption(Label10, QStringLiteral("Altılı"));
+    }
+}
+
+void TForm1::emizle1Click() { ClearFields(); }
+
+void TForm1::ClearFields()
+{
+    edit1->SetValue(0);
+    for (int race = 1; race <= 6; ++race) RaceField(race)->SetValue(0);
+}
+
+void TForm1::ComboBox1Change() { ResolveHippodrome(ComboBox1->Text().toStdString(), PoolDivisor); }

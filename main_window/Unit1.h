@@ -33,6 +33,16 @@ protected:
 private:
     void ConnectHandlers();
     void CentreOnDesktop();
+
+    void SelectBetType(TBetType t);
+    void HideResults();
+    void ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin);
+    void PlaceResultValues();
+    void FillExample();
+    void ClearFields();
+
+    QRadioButton* Selector(TBetType t) const;
+    TJvFloatEdit2* RaceField(int race) const;  // race 1..6
 };
 
 extern TForm1* Form1;

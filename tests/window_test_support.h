@@ -3,7 +3,9 @@
 // opens, and switching the decimal separator through the default locale.
 #include <QApplication>
 #include <QLocale>
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -56,4 +58,65 @@ inline void TypeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
     }
+}
+
+#include "Unit1.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QLineEdit>
+
+// Drives the real window the way a user does: clicks, the menu, typed keys,
+// the clipboard and the hippodrome list.
+struct TUser {
+    TForm1& form;
+
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+    void ChoosePool(int radioNumber)
+    {
+        Click(form.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(radioNumber)));
+    }
+    void Menu(QAction* item)
+    {
+        QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(item).center());
+    }
+    void Example() { Menu(form.rnek1); }
+    void Clear() { Menu(form.emizle1); }
+    // Returns the dialog "Hesapla" opened, if any.
+    TShownDialog Calculate()
+    {
+        return AnswerDialogs([this] { Click(form.Button1); });
+    }
+    void Retype(QWidget* field, const QString& text)
+    {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        TypeText(field, text);
+    }
+    void Paste(QWidget* field, const QString& text, bool replaceAll = true)
+    {
+        QApplication::clipboard()->setText(text);
+        if (replaceAll) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    void PickHippodrome(const QString& name)
+    {
+        TCompletingComboBox* box = form.ComboBox1;
+        const int index = box->findText(name, Qt::MatchExactly);
+        QVERIFY(index >= 0);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        list->scrollTo(box->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(box->model()->index(index, 0)).center());
+        QCOMPARE(box->Text(), name);
+    }
+};
+
+inline QStringList Results(const TForm1& form)
+{
+    QStringList shown;
+    for (const QLabel* l : {form.Label13, form.Label14, form.Label10, form.Label12})
+        shown << (l->isHidden() ? QStringLiteral("(hidden) ") : QString()) + l->text();
+    return shown;
 }
