@@ -64,6 +64,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // Labels size themselves to their captions.
     for (QLabel* label : centralwidget->findChildren<QLabel*>()) label->adjustSize();
 
+    // A radio button is a tab stop only while it is checked; clicking still works.
+    for (TBetType t : AllBetTypes) {
+        QRadioButton* selector = Selector(t);
+        selector->setFocusPolicy(selector->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(selector, &QRadioButton::toggled, selector,
+                [selector](bool checked) { selector->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+    }
+
     centralwidget->setFixedSize(ClientWidth, ClientHeight);
     setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
     ConnectHandlers();

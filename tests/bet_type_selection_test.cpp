@@ -95,6 +95,21 @@ private slots:
                  QApplication::palette().color(QPalette::Active, QPalette::Base));
     }
 
+    void onlyTheCheckedRadioButtonIsATabStop()
+    {
+        TForm1 form;
+        TUser user{form};
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QRadioButton*> radios{form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4};
+        for (QRadioButton* r : radios) QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
+        user.ChoosePool(2);
+        for (QRadioButton* r : radios) QCOMPARE(bool(r->focusPolicy() & Qt::TabFocus), r == form.RadioButton2);
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.RadioButton2);
+    }
+
     void radioButtonsCannotAllBeUnchecked()
     {
         TForm1 form;
