@@ -57,6 +57,7 @@ void SetCaption(QLabel* label, const QString& caption)
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
+    Q_INIT_RESOURCE(icons);  // the form's icon lives in this static library
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QPushButton>
@@ -194,6 +195,33 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://www.example.com/")});
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QWidget* w : form.centralwidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
+        }
+        const QList<QPair<QWidget*, QString>> names{
+            {form.edit2, "1.koşu AGF"}, {form.edit7, "6.koşu AGF"}, {form.edit1, "Dağ. Tutar"}, {form.Button1, "Hesapla"},
+            {form.RadioButton1, "Altılı ganyan"}, {form.RadioButton4, "Üçlü ganyan"}, {form.ComboBox1, "Hipodrom"}};
+        for (const auto& [widget, name] : names) QCOMPARE(widget->accessibleName(), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.edit3)->text(QAccessible::Name), QString("2.koşu AGF"));
+        // The results announce their value, with what it is in the description.
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.Label14)->text(QAccessible::Name), form.Label14->text());
+        QVERIFY(form.Label14->accessibleDescription().startsWith("kazançlı oyun"));
+        QVERIFY(form.Label12->accessibleDescription().startsWith("oyun kazanç"));
+    }
+
+    void windowShowsTheProgramIcon()
+    {
+        TForm1 form;
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.windowIcon().pixmap(256).size(), QSize(256, 256));
     }
 
     void titleFromTheProgramFileName_data()

@@ -16,3 +16,7 @@ add_window_test(bet_type_selection_test)
 add_window_test(calculate_command_test)
 add_window_test(example_clear_hippodrome_test)
 add_window_test(random_input_window_test)
+
+add_test(NAME install_layout
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout_test.cmake)
