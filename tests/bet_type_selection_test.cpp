@@ -56,10 +56,9 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QStringList, fields);
 
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TUser user{form};
+        TWindow w;
+        TForm1& form = w.form;
+        TUser& user = w.user;
         if (before) {
             user.ChoosePool(before);
             int race = 0;
@@ -84,10 +83,9 @@ private slots:
 
     void lockedFieldsShowTheDisabledLook()
     {
-        TForm1 form;
-        TUser user{form};
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TWindow w;
+        TForm1& form = w.form;
+        TUser& user = w.user;
         user.ChoosePool(4);
         QCOMPARE(form.edit2->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(form.edit5->alignment(), Qt::AlignCenter);
@@ -97,10 +95,9 @@ private slots:
 
     void onlyTheCheckedRadioButtonIsATabStop()
     {
-        TForm1 form;
-        TUser user{form};
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TWindow w;
+        TForm1& form = w.form;
+        TUser& user = w.user;
         const QList<QRadioButton*> radios{form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4};
         for (QRadioButton* r : radios) QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
         user.ChoosePool(2);
@@ -112,10 +109,9 @@ private slots:
 
     void radioButtonsCannotAllBeUnchecked()
     {
-        TForm1 form;
-        TUser user{form};
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TWindow w;
+        TForm1& form = w.form;
+        TUser& user = w.user;
         user.ChoosePool(2);
         user.ChoosePool(2);
         QVERIFY(form.RadioButton2->isChecked());

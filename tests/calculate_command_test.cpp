@@ -11,16 +11,6 @@ namespace {
 
 const QString Missing = "Lütfen gerekli alanların tümünü doldurunuz.";
 
-struct TWindow {
-    TForm1 form;
-    TUser user{form};
-    TWindow()
-    {
-        form.show();
-        (void)QTest::qWaitForWindowExposed(&form);
-    }
-};
-
 void ExpectPlacedBesideCaptions(const TForm1& form)
 {
     QCOMPARE(form.Label12->x(), form.Label10->x() + form.Label10->width() + 5);

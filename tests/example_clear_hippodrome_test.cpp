@@ -15,17 +15,6 @@ QStringList Texts(const TForm1& form)
     return texts;
 }
 
-struct TWindow {
-    TForm1 form;
-    TUser user{form};
-    TWindow()
-    {
-        UseSeparator(',');
-        form.show();
-        (void)QTest::qWaitForWindowExposed(&form);
-    }
-};
-
 }  // namespace
 
 class ExampleClearHippodromeTest : public QObject {
@@ -33,6 +22,7 @@ class ExampleClearHippodromeTest : public QObject {
 
 private slots:
     void initTestCase() { LoadDesignFonts(); }
+    void init() { UseSeparator(','); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void example_data()

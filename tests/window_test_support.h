@@ -113,6 +113,17 @@ struct TUser {
     }
 };
 
+// A shown window with a user to drive it.
+struct TWindow {
+    TForm1 form;
+    TUser user{form};
+    TWindow()
+    {
+        form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
+    }
+};
+
 inline QStringList Results(const TForm1& form)
 {
     QStringList shown;
