@@ -81,6 +81,16 @@ private slots:
         QCOMPARE(log.texts, (QStringList{"ADAN", "ADAN "}));
     }
 
+    void arrowKeysPickTheNextItem()
+    {
+        TForm1 form;
+        TCompletingComboBox* box = form.ComboBox1;
+        TChangeLog log(box);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->Text(), QString("İZMİR"));
+        QCOMPARE(log.texts, QStringList{"İZMİR"});
+    }
+
     void typingReplacesTheCompletedRest()
     {
         TForm1 form;
