@@ -10,6 +10,7 @@ function(add_window_test name)
 endfunction()
 
 add_window_test(startup_window_test)
+add_window_test(application_test)
 add_window_test(entry_fields_test)
 add_window_test(completing_combo_box_test)
 add_window_test(bet_type_selection_test)
