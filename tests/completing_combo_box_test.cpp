@@ -3,7 +3,6 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -105,18 +104,9 @@ private slots:
 
     void pickingFromTheList()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TCompletingComboBox* box = form.ComboBox1;
-        TChangeLog log(box);
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        QTRY_VERIFY(list->isVisible());
-        const QModelIndex diyarbakir = box->model()->index(7, 0);
-        list->scrollTo(diyarbakir);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(diyarbakir).center());
-        QCOMPARE(box->Text(), QString("DİYARBAKIR"));
+        TWindow w;
+        TChangeLog log(w.form.ComboBox1);
+        w.user.PickHippodrome("DİYARBAKIR");
         QCOMPARE(log.texts, QStringList{"DİYARBAKIR"});
     }
 
