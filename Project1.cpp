@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
-    LoadDesignFonts();
+    SetUpDesignFonts();
     TForm1 form;
     Form1 = &form;
     form.show();

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -13,6 +14,19 @@ QChar TurkishUpper(QChar c)
     if (c == QChar(0x0131)) return u'I';  // ı
     return c.toUpper();
 }
+
+// Rows of a fixed height, whatever the font would ask for.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
 
 }  // namespace
 
@@ -35,6 +49,15 @@ TCompletingComboBox::TCompletingComboBox(QWidget* parent) : QComboBox(parent)
         selectedItem_ = -1;
         emit Change();
     });
+}
+
+void TCompletingComboBox::setItemHeight(int height)
+{
+    itemHeight_ = height;
+    if (height > 0)
+        setItemDelegate(new TFixedHeightDelegate(height, this));
+    else
+        setItemDelegate(new QStyledItemDelegate(this));
 }
 
 bool TCompletingComboBox::Complete(const QString& typed)

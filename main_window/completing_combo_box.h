@@ -7,9 +7,13 @@
 
 class TCompletingComboBox : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(int itemHeight READ ItemHeight WRITE setItemHeight)
 public:
     explicit TCompletingComboBox(QWidget* parent = nullptr);
     QString Text() const { return currentText(); }
+
+    int ItemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);  // of each row of the dropped-down list; 0 follows the font
 
 signals:
     void Change();
@@ -22,6 +26,7 @@ private:
     bool Complete(const QString& typed);
 
     int selectedItem_ = -1;  // the item the text came from; -1 once edited by hand
+    int itemHeight_ = 0;
 };
 
 // True when text starts with prefix, letters compared by Turkish case rules

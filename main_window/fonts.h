@@ -1,11 +1,6 @@
 #pragma once
-// Why: the window is designed for Tahoma; where a face is not installed the
-// system sans serif stands in, and on Linux the Tahoma-compatible faces of
-// the wine font package are made available to the program when present.
-#include <QFont>
-#include <QString>
-
-QFont FontOrSystemSans(const QString& family);
-
-// Registers the bundled-by-distribution faces for this process, if found.
-void LoadDesignFonts();
+// Why: the window is laid out for Tahoma, and the link's hot-track font is MS
+// Sans Serif. Where those faces are not installed (most Linux desktops),
+// Liberation Sans stands in: its widths are close to Tahoma's and its Turkish
+// letters are complete. Without it, the system sans serif is used.
+void SetUpDesignFonts();

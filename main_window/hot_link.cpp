@@ -19,7 +19,7 @@ void TJvHotLink::SetUrl(const QUrl& url)
 
 QFont TJvHotLink::HotTrackFont()
 {
-    QFont font = FontOrSystemSans(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setUnderline(true);
     return font;

@@ -24,7 +24,7 @@ class BetTypeSelectionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
 
     void choosingAPool_data()
     {

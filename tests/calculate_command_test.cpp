@@ -25,7 +25,7 @@ class CalculateCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
     void init() { UseSeparator(','); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 

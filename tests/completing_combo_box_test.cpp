@@ -29,7 +29,7 @@ class CompletingComboBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
 
     void completion_data()
     {

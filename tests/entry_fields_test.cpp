@@ -33,7 +33,7 @@ class EntryFieldsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void typingAndPasting_data()

@@ -21,7 +21,7 @@ class ExampleClearHippodromeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
     void init() { UseSeparator(','); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 

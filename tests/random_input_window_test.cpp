@@ -53,7 +53,7 @@ class RandomInputWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void randomWalk_data()

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -26,7 +27,7 @@ class StartupWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadDesignFonts(); }
+    void initTestCase() { SetUpDesignFonts(); }
 
     void startsWithNothingChosen()
     {
@@ -81,6 +82,7 @@ private slots:
         for (int i = 0; i < form.ComboBox1->count(); ++i) items << form.ComboBox1->itemText(i);
         QCOMPARE(items, (QStringList{"ADANA", "İZMİR", "İSTANBUL", "BURSA", "ANKARA", "ŞANLI URFA", "ELAZIĞ", "DİYARBAKIR", "KOCAELİ"}));
         QCOMPARE(form.ComboBox1->maxVisibleItems(), 8);
+        QCOMPARE(form.ComboBox1->view()->sizeHintForRow(0), 14);
     }
 
     void colours()
