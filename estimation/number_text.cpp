@@ -88,11 +88,16 @@ std::optional<TExtended> TextToExtended(std::string_view text, std::string_view 
     return negative ? TExtended(-value) : value;
 }
 
-double TextToDouble(std::string_view text, std::string_view decimalSeparator)
+TExtended ConvertToExtended(std::string_view text, std::string_view decimalSeparator)
 {
     const auto value = TextToExtended(text, decimalSeparator);
     if (!value) throw EConvertError(text);
-    return StoreAsDouble(*value);
+    return *value;
+}
+
+double TextToDouble(std::string_view text, std::string_view decimalSeparator)
+{
+    return StoreAsDouble(ConvertToExtended(text, decimalSeparator));
 }
 
 std::optional<double> ReadDecimal(std::string_view text, std::string_view decimalSeparator)

@@ -14,7 +14,10 @@
 // whose digits may be missing. A number past the extended range is an infinity.
 std::optional<TExtended> TextToExtended(std::string_view text, std::string_view decimalSeparator);
 
-// TextToExtended stored as a double; EConvertError names the text when it is
+// TextToExtended, raising EConvertError (naming the text) when it is not a number.
+TExtended ConvertToExtended(std::string_view text, std::string_view decimalSeparator);
+
+// ConvertToExtended stored as a double; EConvertError names the text when it is
 // not a number, EOverflow when it is too large for a double.
 double TextToDouble(std::string_view text, std::string_view decimalSeparator);
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-TExtended Convert(std::string_view text, std::string_view decimalSeparator)
-{
-    const auto value = TextToExtended(text, decimalSeparator);
-    if (!value) throw EConvertError(text);
-    return *value;
-}
-
 // Counts and payouts are signed 32-bit and never negative.
 std::int32_t RoundToCount(const TExtended& x)
 {
@@ -31,8 +24,8 @@ TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::str
     // 1. Convert in race order, then the amount; the first bad text stops it.
     std::vector<double> legs;
     legs.reserve(legTexts.size());
-    for (const std::string& text : legTexts) legs.push_back(StoreAsDouble(Convert(text, decimalSeparator)));
-    const TExtended amount = Convert(amountText, decimalSeparator);
+    for (const std::string& text : legTexts) legs.push_back(TextToDouble(text, decimalSeparator));
+    const TExtended amount = ConvertToExtended(amountText, decimalSeparator);
     const double a = StoreAsDouble(amount);
 
     // Only pasted text gets here; the arithmetic below would show a negative

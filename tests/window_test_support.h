@@ -1,12 +1,19 @@
 #pragma once
 // Helpers shared by the window tests: catching the modal dialogs a command
-// opens, and switching the decimal separator through the default locale.
-#include <QApplication>
-#include <QLocale>
+// opens, switching the decimal separator through the default locale, typing
+// any letter, and a user who drives a shown window.
+#include "Unit1.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 
@@ -48,8 +55,6 @@ inline void UseSeparator(QChar separator)
                                           : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-#include <QtTest/QTest>
-
 // Types text key by key, Turkish letters included (QTest::keyClicks knows ASCII only).
 inline void TypeText(QWidget* widget, const QString& text)
 {
@@ -59,12 +64,6 @@ inline void TypeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
     }
 }
-
-#include "Unit1.h"
-
-#include <QAbstractItemView>
-#include <QClipboard>
-#include <QLineEdit>
 
 // Drives the real window the way a user does: clicks, the menu, typed keys,
 // the clipboard and the hippodrome list.
