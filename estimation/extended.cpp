@@ -112,13 +112,29 @@ std::int64_t RoundToInt64(const TExtended& x)
 
 namespace {
 
-// Built exactly as an integer, then rounded once on conversion.
+// Built exactly as an integer, then rounded once to 64 bits, ties to even.
+// The rounding is our own: converting a wide integer straight to the
+// extended type is not always correctly rounded (10^347 came out one unit high).
 TExtended LargePowerOfTen(std::int64_t k)
 {
-    boost::multiprecision::cpp_int p = 1;
+    using boost::multiprecision::cpp_int;
+    cpp_int p = 1;
     for (; k >= 19; k -= 19) p *= std::uint64_t{10'000'000'000'000'000'000u};
     for (; k > 0; --k) p *= 10u;
-    return TExtended(p);
+    const auto bits = static_cast<int>(boost::multiprecision::msb(p)) + 1;
+    const int shift = bits - 64;
+    if (shift <= 0) return TExtended(p.convert_to<std::uint64_t>());
+    auto kept = static_cast<std::uint64_t>(p >> shift);
+    const cpp_int rest = p & ((cpp_int(1) << shift) - 1);
+    const cpp_int half = cpp_int(1) << (shift - 1);
+    int exponent = shift;
+    if (rest > half || (rest == half && (kept & 1) != 0)) {
+        if (++kept == 0) {  // carried past 64 bits: the next power of two
+            kept = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    return boost::multiprecision::ldexp(TExtended(kept), exponent);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -9,11 +10,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Exponent digits beyond this only say "far outside any range".
-constexpr std::int64_t ExponentCap = 1'000'000;
-
 // Digits accumulate as an integer in extended precision. While they fit in
-// 64 bits that is exact, so a machine integer carries them until then.
+// 64 bits that is exact, so a machine integer carries them until then. A digit
+// that would carry the integer past the extended range, and every digit after
+// it, only counts as a power of ten: such digits lie more than 4,900 places
+// below the leading one, far under the last bit kept.
 class TDigitAccumulator {
 public:
     void Add(int digit)
@@ -26,15 +27,44 @@ public:
             extended_ = TExtended(exact_);
             inExtended_ = true;
         }
-        extended_ = XAdd(XMul(extended_, 10), digit);
+        if (dropped_ == 0) {
+            try {
+                extended_ = XAdd(XMul(extended_, 10), digit);
+                return;
+            } catch (const EOverflow&) {
+            }
+        }
+        ++dropped_;
     }
     TExtended Value() const { return inExtended_ ? extended_ : TExtended(exact_); }
+    // Digits not taken into the integer: each multiplies it by ten.
+    std::int64_t Dropped() const { return dropped_; }
 
 private:
     std::uint64_t exact_ = 0;
     TExtended extended_;
     bool inExtended_ = false;
+    std::int64_t dropped_ = 0;
 };
+
+// value * 10^power. Within the extended range of powers it is one rounding,
+// as the rules ask; beyond it (only texts of thousands of digits get there)
+// the power is applied in the largest steps that exist, stopping once the
+// value is 0 or infinite.
+TExtended ApplyPowerOfTen(TExtended value, std::int64_t power)
+{
+    constexpr std::int64_t Step = 4932;  // largest k with 10^k in range
+    while (value != 0 && !boost::multiprecision::isinf(value) && power != 0) {
+        const std::int64_t k = std::clamp(power, -Step, Step);
+        power -= k;
+        try {
+            value = k > 0 ? XMul(value, PowerOfTen(k)) : XDiv(value, PowerOfTen(-k));
+        } catch (const EOverflow&) {
+            value = std::numeric_limits<TExtended>::infinity();
+        }
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -58,33 +88,22 @@ std::optional<TExtended> TextToExtended(std::string_view text, std::string_view 
     }
     if (!mantissa) return std::nullopt;
 
+    // An exponent larger than the whole text takes every value out of range
+    // on its own, so saturating there changes no result and keeps it in 64 bits.
+    const auto exponentCap = static_cast<std::int64_t>(n) + 10'000;
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        for (; i < n && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), ExponentCap);
+        for (; i < n && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), exponentCap);
         if (negativeExponent) exponent = -exponent;
     }
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
 
-    const std::int64_t power = exponent - decimals;
-    TExtended value;
-    try {
-        value = digits.Value();
-        // The net power of ten is applied once, by one multiplication or division.
-        if (value != 0 && power > 0) value = XMul(value, PowerOfTen(power));
-        if (value != 0 && power < 0) {
-            try {
-                value = XDiv(value, PowerOfTen(-power));
-            } catch (const EOverflow&) {
-                value = 0;  // divided by a power beyond any range: nothing is left
-            }
-        }
-    } catch (const EOverflow&) {
-        value = std::numeric_limits<TExtended>::infinity();
-    }
+    // The net power of ten is applied once, by one multiplication or division.
+    const TExtended value = ApplyPowerOfTen(digits.Value(), exponent - decimals + digits.Dropped());
     return negative ? TExtended(-value) : value;
 }
 

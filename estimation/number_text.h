@@ -11,7 +11,11 @@
 
 // The extended value of a decimal text, or nothing when the text is not a
 // number. Spaces around, a sign, digits and/or the separator, an exponent
-// whose digits may be missing. A number past the extended range is an infinity.
+// whose digits may be missing. A number past the extended range is an infinity,
+// one below it is 0. Reading never throws, whatever the text's length: when
+// the digits alone, taken as an integer, would leave the extended range, the
+// digits past that point only scale the value by ten each, so a long text whose
+// value lies in the range (say 4,933 nines followed by "e-5000") reads that value.
 std::optional<TExtended> TextToExtended(std::string_view text, std::string_view decimalSeparator);
 
 // TextToExtended, raising EConvertError (naming the text) when it is not a number.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -120,6 +122,43 @@ TEST(TextToDouble, TooLargeForADoubleOverflows)
     EXPECT_EQ(ReadDecimal("-1e5000", ","), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(ReadDecimal("0e999999", ","), 0.0);
     EXPECT_EQ(ReadDecimal("1e-999999", ","), 0.0);
+}
+
+// However long a pasted or fuzzed text is, reading it never throws: a value
+// past the range is an infinity, one below it 0, and a value inside the
+// range is read even when its digits alone, as an integer, would leave it.
+TEST(TextToDouble, LongTextsReadTheirValue)
+{
+    const std::string nines(4933, '9');  // about 1e4933: past the extended range on its own
+    const std::string tenToThe5000 = "1" + std::string(5000, '0');
+    const std::string tinyFraction = "0," + std::string(100'000, '0') + "1";
+    struct Row { std::string text; double expected; };
+    const Row rows[] = {
+        {nines + "e-5000", 1e-67},
+        {nines + ",5e-4900", 1e33},
+        {tenToThe5000 + "e-5000", 1},
+        {tenToThe5000 + ",000e-5001", 0.1},
+        {"0," + std::string(20'000, '0') + "1e20005", 1e4},  // an exponent longer than the digits it moves
+        {tinyFraction, 0},
+        {nines, std::numeric_limits<double>::infinity()},
+        {"-" + nines + ",9", -std::numeric_limits<double>::infinity()},
+        {tenToThe5000 + "e-99999999999999999999", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text.substr(0, 12) + "... (" + std::to_string(r.text.size()) + " characters)");
+        std::optional<double> read;
+        ASSERT_NO_THROW(read = ReadDecimal(r.text, ","));
+        ASSERT_TRUE(read.has_value());
+        if (std::isinf(r.expected) || r.expected == 0)
+            EXPECT_EQ(*read, r.expected);
+        else  // digits past the range's edge are cut, not rounded: a few units in the last place
+            EXPECT_DOUBLE_EQ(*read, r.expected);
+        EXPECT_NO_THROW(TextToExtended(r.text, ","));
+        if (std::isinf(r.expected))
+            EXPECT_THROW(TextToDouble(r.text, ","), EOverflow);
+        else
+            EXPECT_EQ(TextToDouble(r.text, ","), *read);
+    }
 }
 
 TEST(ReadInteger, WholeNumbersOnly)
