@@ -1,13 +1,15 @@
 // A long, seeded random walk over the real window: clicks on every control,
 // typed keys, pasted texts and hippodrome edits. After every step the window
 // must still run, keep every field within its length, show exactly what the
-// estimation gives for the last successful "Hesapla", and a command that
-// failed must have changed nothing.
-#include "application.h"
+// hardware reference gives for the last successful "Hesapla", and a command
+// that failed must have changed nothing. What the window should do is worked
+// out by a small model of the field and hippodrome rules written here, not by
+// the program's own readings.
 #include "fonts.h"
-#include "payout_estimate.h"
 #include "window_test_support.h"
+#include "x87_reference.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <random>
@@ -47,6 +49,51 @@ TJvFloatEdit2* Race(const TForm1& f, int race)
     return std::array<TJvFloatEdit2*, 6>{f.edit2, f.edit3, f.edit4, f.edit5, f.edit6, f.edit7}[static_cast<std::size_t>(race - 1)];
 }
 
+
+// The race fields keep only digits, "+", "-" and the separator, and read what
+// remains by the number rules; an empty or unreadable remainder reads 0.
+bool RaceFieldFilled(const QString& text, QChar separator)
+{
+    QString kept;
+    for (QChar c : text)
+        if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == separator) kept += c;
+    if (kept.isEmpty()) return false;
+    const auto parts = x87::ParseDecimal(kept.toStdString(), QString(separator).toStdString());
+    if (!parts) return false;
+    // Five characters cannot reach a value that rounds to 0: a number reads 0
+    // exactly when all its digits are zeros.
+    return parts->digits.find_first_not_of('0') != std::string::npos;
+}
+
+// The amount field reads its whole text as a whole number (sign and digits,
+// within 32 bits); anything else reads 0.
+bool AmountFilled(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!whole.match(text).hasMatch()) return false;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok && value != 0 && value >= INT32_MIN && value <= INT32_MAX;
+}
+
+// The nine hippodromes and their divisors; a name counts only when it is one
+// of them exactly.
+void ResolveHippodromeModel(const QString& name, std::int32_t& divisor)
+{
+    static const QList<QPair<QString, int>> hippodromes{
+        {"ADANA", 7}, {"İZMİR", 7}, {"İSTANBUL", 7}, {"BURSA", 7}, {"ANKARA", 7},
+        {"ŞANLI URFA", 5}, {"ELAZIĞ", 5}, {"DİYARBAKIR", 5}, {"KOCAELİ", 7}};
+    for (const auto& [listed, d] : hippodromes)
+        if (name == listed) divisor = d;
+}
+
+// The error report appends a full stop where the text does not end in one.
+QString ReportOf(const std::string& error)
+{
+    const QString text = QString::fromStdString(error);
+    return text.endsWith(u'.') ? text : text + u'.';
+}
+
 }  // namespace
 
 class RandomInputWindowTest : public QObject {
@@ -78,9 +125,8 @@ private slots:
         std::mt19937 random(seed);
         const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
-        std::int32_t divisor = InitialPoolDivisor;  // what the hippodrome text has set so far
-        connect(form.ComboBox1, &TCompletingComboBox::Change, this,
-                [&] { ResolveHippodrome(form.ComboBox1->Text().toStdString(), divisor); });
+        std::int32_t divisor = 0;  // what the hippodrome text has set so far
+        connect(form.ComboBox1, &TCompletingComboBox::Change, this, [&] { ResolveHippodromeModel(form.ComboBox1->Text(), divisor); });
         QStringList shown;  // result texts of the last successful calculation
         int calculations = 0, reports = 0, messages = 0;
 
@@ -96,26 +142,29 @@ private slots:
             } else if (action == 1 || action == 2) {
                 const QStringList before = Snapshot(form);
                 // What the command must do, worked out before the click.
-                if (form.Button1->isEnabled()) ResolveHippodrome(form.ComboBox1->Text().toStdString(), divisor);
+                if (form.Button1->isEnabled()) ResolveHippodromeModel(form.ComboBox1->Text(), divisor);
                 QString expectedText;
                 QStringList expectedResults;
                 bool missing = false;
                 if (QRadioButton* r = Checked(form)) {
-                    const TBetType t = r == form.RadioButton1 ? btPick6 : r == form.RadioButton2 ? btPick5 : r == form.RadioButton3 ? btPick4 : btPick3;
-                    std::vector<std::string> legs;
-                    missing = form.edit1->Value() == 0;
-                    for (int race : LegFieldsOf(t)) {
-                        missing = missing || Race(form, race)->Value() == 0;
-                        legs.push_back(Race(form, race)->text().toStdString());
+                    // The pool with n legs uses the last n races; six and five legs the
+                    // hippodrome's divisor, four legs 15 and three legs 25.
+                    const int legs = r == form.RadioButton1 ? 6 : r == form.RadioButton2 ? 5 : r == form.RadioButton3 ? 4 : 3;
+                    const std::int32_t poolDivisor = legs >= 5 ? divisor : legs == 4 ? 15 : 25;
+                    std::vector<std::string> legTexts;
+                    missing = !AmountFilled(form.edit1->text());
+                    for (int race = 7 - legs; race <= 6; ++race) {
+                        missing = missing || !RaceFieldFilled(Race(form, race)->text(), separator);
+                        legTexts.push_back(Race(form, race)->text().toStdString());
                     }
                     if (!missing) {
-                        try {
-                            const TPayoutEstimate e = EstimatePayout(legs, form.edit1->text().toStdString(), DivisorFor(t, divisor),
-                                                                     BetTypes[t].PowerOfTen, LocaleDecimalSeparator());
-                            expectedResults = QStringList{QString::fromStdString(FormatWinningCount(e.WinningCount)),
-                                                          QString::fromStdString(FormatPayout(e.PayoutPerWin))};
-                        } catch (const EEstimateError& e) {
-                            expectedText = ErrorReportText(QString::fromUtf8(e.what()));
+                        if constexpr (x87::Available) {
+                            const x87::TEstimate e = x87::Estimate(legTexts, form.edit1->text().toStdString(), poolDivisor, legs,
+                                                                   QString(separator).toStdString());
+                            if (e.error.empty())
+                                expectedResults = QStringList{QStringLiteral("%1 adet").arg(e.n), QStringLiteral("%1 tl").arg(e.p)};
+                            else
+                                expectedText = ReportOf(e.error);
                         }
                     }
                 }
@@ -126,6 +175,15 @@ private slots:
                 } else if (missing) {
                     ++messages;
                     QVERIFY2(dialogs == 1 && d.text == "Lütfen gerekli alanların tümünü doldurunuz.", qPrintable(where));
+                } else if (!x87::Available) {
+                    // No hardware to work the figures out: only that a result or a report came.
+                    if (dialogs == 1) {
+                        ++reports;
+                        QVERIFY2(d.icon == QMessageBox::Critical && Snapshot(form) == before, qPrintable(where + " " + d.text));
+                    } else {
+                        ++calculations;
+                        shown = QStringList{form.Label14->text(), form.Label12->text()};
+                    }
                 } else if (!expectedText.isEmpty()) {
                     ++reports;
                     QVERIFY2(dialogs == 1 && d.text == expectedText && d.icon == QMessageBox::Critical, qPrintable(where + " " + d.text));

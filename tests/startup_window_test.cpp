@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QWindow>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QDesktopServices>
@@ -105,9 +107,13 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        form.resize(900, 600);
-        QCOMPARE(form.centralwidget->size(), QSize(664, 306));
         QCOMPARE(form.frameGeometry().center(), form.screen()->geometry().center());
+        // What the window system is told: the window's smallest and largest
+        // size are its own, so neither a drag nor maximising can change it.
+        const QSize designed = form.size();
+        QCOMPARE(form.windowHandle()->minimumSize(), designed);
+        QCOMPARE(form.windowHandle()->maximumSize(), designed);
+        QCOMPARE(form.centralwidget->size(), QSize(664, 306));
     }
 
     void positionsFromTheDesign()

@@ -1,9 +1,15 @@
 // libFuzzer target over the text-to-number rules and the whole estimate.
 // Input: one byte choosing pool, divisor and separator, then the leg texts
 // and the amount text separated by newlines. Every outcome must be a sound
-// result or exactly one of the system's error texts.
+// result or exactly one of the system's error texts; where the x87 type
+// exists, every text must read as the hardware builds it, and the result
+// texts must match an independent formatter.
 #include "number_text.h"
 #include "payout_estimate.h"
+#include "../x87_reference.h"
+
+#include <bit>
+#include <cinttypes>
 
 #include <cmath>
 #include <cstdint>
@@ -44,6 +50,31 @@ void CheckReading(const std::string& text, std::string_view separator)
         if (!read || !std::isinf(*read)) Fail("overflow not read as infinity", text);
     }
     (void)ReadInteger(text);
+
+    const auto model = x87::ParseDecimal(text, separator);
+    if (model.has_value() != read.has_value()) Fail("the number grammar disagrees with its model", text);
+#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+    // The hardware has no 10^k past 10^4932 and no integer past the range;
+    // there the text is read in steps instead, and only the grammar is compared.
+    if (read && model->digits.size() < 4900 && std::llabs(model->exponent - model->decimals) <= 4932) {
+        const double hardware = x87::ReadDecimal(text, separator).value();
+        if (std::bit_cast<std::uint64_t>(hardware) != std::bit_cast<std::uint64_t>(*read)) Fail("reading differs from the hardware", text);
+    }
+#endif
+    if (read && std::isfinite(*read)) {
+        char general[64];
+        std::snprintf(general, sizeof general, "%.15g", *read);
+        std::string expected(general);
+        if (const auto dot = expected.find('.'); dot != std::string::npos) expected.replace(dot, 1, separator);
+        if (FormatFloat(*read, separator) != expected) Fail("general format differs from printf's", expected);
+    }
+}
+
+std::string Printed(const char* format, std::int32_t value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
 }
 
 }  // namespace
@@ -75,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Amounts are whole lira; a pasted fraction may round the single payout up to the whole lira.
         if (r.WinningCount < 1 || r.PayoutPerWin < 0 || r.PayoutPerWin > std::nearbyint(a))
             Fail("unsound result", std::to_string(r.WinningCount) + " adet, " + std::to_string(r.PayoutPerWin) + " tl");
-        if (FormatPayout(r.PayoutPerWin) != std::to_string(r.PayoutPerWin) + " tl") Fail("payout text", amount);
+        if (FormatPayout(r.PayoutPerWin) != Printed("%" PRId32 " tl", r.PayoutPerWin)) Fail("payout text", amount);
+        if (FormatWinningCount(r.WinningCount) != Printed("%" PRId32 " adet", r.WinningCount)) Fail("count text", amount);
     } catch (const EEstimateError& e) {
         if (!IsSystemErrorText(e.what(), texts)) Fail("unexpected error text", e.what());
     }
