@@ -273,16 +273,20 @@ TEST(HardwareReference, EstimatesAndTheirErrorsAgreeWithTheHardware)
         const std::string_view separator = i % 2 ? "," : ".";
         const auto t = static_cast<TBetType>(Uniform(random, 0, 3));
         const std::int32_t divisor = std::array{0, 5, 7, 15, 25}[static_cast<std::size_t>(Uniform(random, 0, 4))];
-        // Mostly sound figures, with a hostile text now and then.
+        // Mostly sound figures, with a hostile text now and then; whole
+        // percentages and small amounts land near rounding ties far more often.
         const bool hostile = i % 3 == 0;
+        const bool coarse = i % 3 == 1;
         std::vector<std::string> legs;
         for (int leg = 0; leg < BetTypes[t].Legs; ++leg) {
-            const int h = Uniform(random, 0, 9999);
+            const int h = coarse ? 100 * Uniform(random, 0, 99) : Uniform(random, 0, 9999);
             legs.push_back(hostile && Uniform(random, 0, 3) == 0 ? RandomFieldText(random, separator, false)
                                                                  : std::to_string(h / 100) + std::string(separator) +
                                                                        std::to_string(h / 10 % 10) + std::to_string(h % 10));
         }
-        const std::string amount = hostile ? RandomFieldText(random, separator, true) : std::to_string(Uniform(random, 1, 5'000'000));
+        const std::string amount = hostile  ? RandomFieldText(random, separator, true)
+                                   : coarse ? std::to_string(Uniform(random, 1, 200))
+                                            : std::to_string(Uniform(random, 1, 5'000'000));
 
         const x87::TEstimate expected = x87::Estimate(legs, amount, divisor, BetTypes[t].Legs, separator);
         std::string outcome;
