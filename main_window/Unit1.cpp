@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "design_palette.h"
 #include "payout_estimate.h"
 #include "publisher.h"
 
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 TForm1* Form1 = nullptr;
@@ -25,6 +28,7 @@ const QColor clWhite(255, 255, 255);
 const QColor clSilver(192, 192, 192);
 
 const QString MissingInputMessage = QStringLiteral("Lütfen gerekli alanların tümünü doldurunuz.");
+const QString CalculateDescription = QStringLiteral("Kazançlı oyun sayısını ve bir oyunun kazancını hesaplar");
 
 // The built-in example of each pool: races 1..6, then the amount. An empty
 // text empties the field. Written here with a comma, shown with the user's
@@ -59,19 +63,33 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(icons);  // the form's icon lives in this static library
     setupUi(this);
+    // The form's own colours over the design palette, whatever the desktop's.
+    setPalette(palette().resolve(DesignPalette()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     JvHotLink1->SetUrl(QUrl(QString::fromUtf8(PublisherUrl)));
+    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
     // Labels size themselves to their captions.
     for (QLabel* label : centralwidget->findChildren<QLabel*>()) label->adjustSize();
 
-    // A radio button is a tab stop only while it is checked; clicking still works.
+    // A radio button is a tab stop only while it is checked; clicking still
+    // works. Until a pool is chosen the first one is a tab stop, so that the
+    // keyboard alone can reach the pools.
     for (TBetType t : AllBetTypes) {
-        QRadioButton* selector = Selector(t);
-        selector->setFocusPolicy(selector->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(selector, &QRadioButton::toggled, selector,
-                [selector](bool checked) { selector->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+        connect(Selector(t), &QRadioButton::toggled, this, &TForm1::UpdateSelectorTabStops);
+        Selector(t)->installEventFilter(this);
     }
+    UpdateSelectorTabStops();
+
+    // F10 reaches the menu bar as Alt does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    });
 
     centralwidget->setFixedSize(ClientWidth, ClientHeight);
     setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
@@ -96,6 +114,37 @@ void TForm1::ConnectHandlers()
     connect(ComboBox1, &TCompletingComboBox::Change, this, on([this] { ComboBox1Change(); }));
 }
 
+void TForm1::UpdateSelectorTabStops()
+{
+    const bool noneChecked = std::none_of(AllBetTypes.begin(), AllBetTypes.end(), [this](TBetType t) { return Selector(t)->isChecked(); });
+    for (TBetType t : AllBetTypes) {
+        QRadioButton* selector = Selector(t);
+        const bool tabStop = selector->isChecked() || (noneChecked && t == btPick6);
+        selector->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// While no pool is chosen an arrow key on a pool chooses the next one, as it
+// does once a pool is chosen.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+        const auto from = std::find_if(AllBetTypes.begin(), AllBetTypes.end(), [&](TBetType t) { return Selector(t) == watched; });
+        const bool noneChecked = std::none_of(AllBetTypes.begin(), AllBetTypes.end(), [this](TBetType t) { return Selector(t)->isChecked(); });
+        if (step != 0 && from != AllBetTypes.end() && noneChecked) {
+            const auto count = static_cast<int>(AllBetTypes.size());
+            const int next = (static_cast<int>(from - AllBetTypes.begin()) + step + count) % count;
+            QRadioButton* target = Selector(AllBetTypes[static_cast<std::size_t>(next)]);
+            target->setFocus(Qt::TabFocusReason);
+            target->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -108,6 +157,9 @@ void TForm1::CentreOnDesktop()
     if (!desktop) return;
     QRect frame = frameGeometry();
     frame.moveCenter(desktop->geometry().center());
+    // A window larger than its screen keeps its title bar and menu on it.
+    const QRect available = desktop->availableGeometry();
+    frame.moveTopLeft(QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
     move(frame.topLeft());
 }
 
@@ -156,6 +208,8 @@ void TForm1::SelectBetType(TBetType t)
 void TForm1::HideResults()
 {
     for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(false);
+    for (QLabel* value : {Label14, Label12}) value->setFocusPolicy(Qt::NoFocus);
+    Button1->setAccessibleDescription(CalculateDescription);
 }
 
 void TForm1::Button1Click()
@@ -185,6 +239,19 @@ void TForm1::ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin)
     SetCaption(Label12, QString::fromStdString(FormatPayout(payoutPerWin)));
     SetCaption(Label10, QStringLiteral("oyun kazanç  :"));
     for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(true);
+
+    // For a screen reader: each value is named with its caption and can take
+    // the keyboard focus; and the button, which has the focus after a key
+    // press or a click, describes the result, so that the change is spoken.
+    const QString count = QStringLiteral("kazançlı oyun ") + Label14->text();
+    const QString payout = QStringLiteral("oyun kazanç ") + Label12->text();
+    Label14->setAccessibleName(count);
+    Label12->setAccessibleName(payout);
+    for (QLabel* value : {Label14, Label12}) value->setFocusPolicy(Qt::TabFocus);
+    // Reached right after "Hesapla" (tab stops are placed once they are stops).
+    setTabOrder(Button1, Label14);
+    setTabOrder(Label14, Label12);
+    Button1->setAccessibleDescription(count + QStringLiteral(", ") + payout);
 }
 
 void TForm1::PlaceResultValues()

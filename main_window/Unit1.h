@@ -29,9 +29,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectHandlers();
+    void UpdateSelectorTabStops();
     void CentreOnDesktop();
 
     void SelectBetType(TBetType t);

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "design_palette.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -19,6 +21,8 @@ QString ErrorReportText(const QString& message)
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
 {
+    // Dialogs and drop-down lists keep the design's colours too.
+    setPalette(DesignPalette());
 }
 
 QString ApplicationTitle()

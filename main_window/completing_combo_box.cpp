@@ -1,5 +1,7 @@
 #include "completing_combo_box.h"
 
+#include "accessibility.h"
+
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -40,6 +42,7 @@ bool StartsWithIgnoringTurkishCase(const QString& text, const QString& prefix)
 
 TCompletingComboBox::TCompletingComboBox(QWidget* parent) : QComboBox(parent)
 {
+    InstallAccessibleInterfaces();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // completion is ours, by the rule above

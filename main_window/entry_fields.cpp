@@ -1,5 +1,6 @@
 #include "entry_fields.h"
 
+#include "design_palette.h"
 #include "number_text.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 std::string LocaleDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
 TNumberEdit::TNumberEdit(QWidget* parent)
-    : QLineEdit(parent), color_(QApplication::palette().color(QPalette::Active, QPalette::Base))
+    : QLineEdit(parent), color_(DesignPalette().color(QPalette::Active, QPalette::Base))
 {
     ApplyLook();
 }
@@ -30,7 +31,7 @@ void TNumberEdit::setColor(const QColor& color)
 void TNumberEdit::ApplyLook()
 {
     QPalette p = palette();
-    const QPalette standard = QApplication::palette();
+    const QPalette standard = DesignPalette();
     p.setColor(QPalette::Active, QPalette::Base, color_);
     p.setColor(QPalette::Inactive, QPalette::Base, color_);
     p.setColor(QPalette::Disabled, QPalette::Base, standard.color(QPalette::Active, QPalette::Base));
@@ -60,12 +61,30 @@ bool TNumberEdit::MayType(const QString& typed) const
     return value >= minValue_ && value <= maxValue_;
 }
 
+namespace {
+
+// Whether the line edit will insert the key's text: the same test it makes
+// itself, so every character it would insert goes through the field's rules,
+// whatever the modifiers (AltGr arrives as Ctrl+Alt on Windows, Option as Alt
+// on macOS), and whether it is a surrogate pair (an emoji) or an invisible
+// formatting character (ZWNJ, which Shift+Space types on the Persian layout).
+bool InsertsText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) return false;  // shortcuts
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+}  // namespace
+
 void TNumberEdit::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    const bool character = typed.size() == 1 && typed.front().isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (character && !isReadOnly() && !MayType(typed)) {
+    if (InsertsText(event) && !isReadOnly() && !MayType(event->text())) {
         event->accept();
         return;
     }

@@ -2,12 +2,46 @@
 
 #include "fonts.h"
 
+#include "accessibility.h"
+
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 TJvHotLink::TJvHotLink(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    InstallAccessibleInterfaces();
+}
+
+void TJvHotLink::Open() const
+{
+    // A desktop without a browser is not the user's error: nothing is reported.
+    if (url_.isValid()) QDesktopServices::openUrl(url_);
+}
+
+void TJvHotLink::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        Open();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TJvHotLink::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void TJvHotLink::SetUrl(const QUrl& url)
@@ -54,9 +88,6 @@ void TJvHotLink::leaveEvent(QEvent* event)
 
 void TJvHotLink::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && url_.isValid()) {
-        // A desktop without a browser is not the user's error: nothing is reported.
-        QDesktopServices::openUrl(url_);
-    }
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Open();
     QLabel::mouseReleaseEvent(event);
 }

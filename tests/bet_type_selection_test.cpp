@@ -89,8 +89,7 @@ private slots:
         user.ChoosePool(4);
         QCOMPARE(form.edit2->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(form.edit5->alignment(), Qt::AlignCenter);
-        QCOMPARE(form.edit2->palette().color(QPalette::Disabled, QPalette::Base),
-                 QApplication::palette().color(QPalette::Active, QPalette::Base));
+        QCOMPARE(form.edit2->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 255));
     }
 
     void onlyTheCheckedRadioButtonIsATabStop()
@@ -99,7 +98,8 @@ private slots:
         TForm1& form = w.form;
         TUser& user = w.user;
         const QList<QRadioButton*> radios{form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4};
-        for (QRadioButton* r : radios) QVERIFY(!(r->focusPolicy() & Qt::TabFocus));
+        // Until a pool is chosen, the first pool is the tab stop that lets the keyboard in.
+        for (QRadioButton* r : radios) QCOMPARE(bool(r->focusPolicy() & Qt::TabFocus), r == form.RadioButton1);
         user.ChoosePool(2);
         for (QRadioButton* r : radios) QCOMPARE(bool(r->focusPolicy() & Qt::TabFocus), r == form.RadioButton2);
         form.Button1->setFocus();

@@ -167,8 +167,9 @@ private slots:
         QCOMPARE(edit->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(edit->Color(), QColor(192, 192, 192));
         // Locked, the field shows the window colour and grey text, never its silver.
-        QCOMPARE(edit->palette().color(QPalette::Disabled, QPalette::Base), QApplication::palette().color(QPalette::Active, QPalette::Base));
-        QCOMPARE(edit->palette().color(QPalette::Disabled, QPalette::Text), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        // Those are the design's white and grey (109, 109, 109), whatever the desktop's palette.
+        QCOMPARE(edit->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(edit->palette().color(QPalette::Disabled, QPalette::Text), QColor(109, 109, 109));
     }
 
     void disabledFieldsTakeNoTyping()

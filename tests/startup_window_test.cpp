@@ -215,10 +215,19 @@ private slots:
             QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         }
         const QList<QPair<QWidget*, QString>> names{
-            {form.edit2, "1.koşu AGF"}, {form.edit7, "6.koşu AGF"}, {form.edit1, "Dağ. Tutar"}, {form.Button1, "Hesapla"},
+            {form.edit2, "1.koşu AGF"}, {form.edit7, "6.koşu AGF"}, {form.edit1, "Dağıtılacak tutar"}, {form.Button1, "Hesapla"},
             {form.RadioButton1, "Altılı ganyan"}, {form.RadioButton4, "Üçlü ganyan"}, {form.ComboBox1, "Hipodrom"}};
         for (const auto& [widget, name] : names) QCOMPARE(widget->accessibleName(), name);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.edit3)->text(QAccessible::Name), QString("2.koşu AGF"));
+        // The hippodrome box and its edit part are named, never read as the current text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.ComboBox1)->text(QAccessible::Name), QString("Hipodrom"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.ComboBox1)->text(QAccessible::Value), QString("ADANA"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.ComboBox1->lineEdit())->text(QAccessible::Name), QString("Hipodrom"));
+        // The link label is a link whose action opens it.
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form.JvHotLink1);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QString("www.example.com"));
+        QVERIFY(link->actionInterface() && link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         // The results announce their value, with what it is in the description.
         QCOMPARE(QAccessible::queryAccessibleInterface(form.Label14)->text(QAccessible::Name), form.Label14->text());
         QVERIFY(form.Label14->accessibleDescription().startsWith("kazançlı oyun"));

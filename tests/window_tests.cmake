@@ -17,6 +17,7 @@ add_window_test(bet_type_selection_test)
 add_window_test(calculate_command_test)
 add_window_test(example_clear_hippodrome_test)
 add_window_test(random_input_window_test)
+add_window_test(keyboard_and_theme_test)
 
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
