@@ -22,3 +22,15 @@ add_window_test(keyboard_and_theme_test)
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout_test.cmake)
+
+# A screen reader's view of the running program, through AT-SPI on a virtual
+# X server with a private session bus (not under the sanitizers, whose leak
+# report would speak of the accessibility libraries).
+find_program(XVFB_RUN xvfb-run)
+find_program(DBUS_RUN_SESSION dbus-run-session)
+if(XVFB_RUN AND DBUS_RUN_SESSION AND EXISTS /usr/bin/python3 AND NOT ALTILI_SANITIZE)
+  add_test(NAME screen_reader
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
+                   ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py $<TARGET_FILE:Project1>)
+  set_tests_properties(screen_reader PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+endif()

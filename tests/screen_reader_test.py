@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""Reads the running window the way a screen reader does, through AT-SPI.
+
+Run on a real X server with a private session bus, for example:
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 screen_reader_test.py build/Project1
+
+It checks the name and role of every control, that the link is a link with an
+action, and that after the six-leg example and "Hesapla" (all done through the
+accessible actions, as an assistive tool would) both results can be reached
+and are announced, and it prints what a screen reader is told on the way.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+program = sys.argv[1]
+failures = []
+checks = 0
+
+
+def check(condition, what):
+    global checks
+    checks += 1
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def nodes(root):
+    yield root
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def find(root, role, name=None):
+    for node in nodes(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def act(node, *names):
+    """Runs the first of the named actions the node offers."""
+    action = node.queryAction()
+    offered = [action.getName(i) for i in range(action.nActions)]
+    for wanted in names:
+        if wanted in offered:
+            action.doAction(offered.index(wanted))
+            return True
+    print("      no action of %s among %s" % (names, offered))
+    return False
+
+
+heard = []
+
+
+def listen(event):
+    source = event.source
+    try:
+        who = "%s '%s'" % (source.getRoleName(), source.name)
+    except Exception:
+        who = "?"
+    heard.append((event.type, who))
+
+
+pyatspi.Registry.registerEventListener(
+    listen, "object:property-change:accessible-name", "object:property-change:accessible-description",
+    "object:state-changed:focused", "object:state-changed:showing", "object:announcement")
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+process = subprocess.Popen([program], env=env)
+try:
+    app = None
+    for _ in range(200):
+        pump(0.05)
+        for candidate in pyatspi.Registry.getDesktop(0):
+            if candidate is not None and candidate.name == os.path.basename(program):
+                app = candidate
+        if app is not None and find(app, "push button", "Hesapla") is not None:
+            break
+    check(app is not None, "the program is on the accessibility bus")
+    if app is None:
+        sys.exit(1)
+
+    # Names and roles, as a screen reader reads them.
+    expected = [("text", "%d.koşu AGF" % race) for race in range(1, 7)] + [
+        ("text", "Dağıtılacak tutar"), ("push button", "Hesapla"), ("radio button", "Altılı ganyan"),
+        ("radio button", "Beşli ganyan"), ("radio button", "Dörtlü ganyan"), ("radio button", "Üçlü ganyan"),
+        ("combo box", "Hipodrom"), ("menu item", "Örnek"), ("menu item", "Temizle")]
+    for role, name in expected:
+        check(find(app, role, name) is not None, "%s '%s'" % (role, name))
+    box = find(app, "combo box", "Hipodrom")
+    edit = box and find(box, "text")
+    check(edit is not None and edit.name == "Hipodrom", "the hippodrome box's edit part reads 'Hipodrom'")
+    for node in nodes(app):
+        if node.getRoleName() in ("text", "push button", "radio button", "combo box", "menu item", "link"):
+            check(node.name.strip() != "", "every control is named: %s" % node.getRoleName())
+    link = find(app, "link")
+    check(link is not None and link.name != "", "the link label is a link: '%s'" % (link.name if link else ""))
+    if link is not None:
+        action = link.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check(len(names) > 0, "the link offers an action to open it: %s" % names)
+
+    # The six-leg example and "Hesapla", through the accessible actions.
+    radio = find(app, "radio button", "Altılı ganyan")
+    act(radio, "press", "click", "Press", "Click", "toggle", "Toggle")
+    pump(0.3)
+    check(radio.getState().contains(pyatspi.STATE_CHECKED), "'Altılı ganyan' is chosen")
+    act(find(app, "menu item", "Örnek"), "click", "press", "Press", "Click", "activate")
+    pump(0.3)
+    first = find(app, "text", "1.koşu AGF")
+    race1 = first.queryText().getText(0, -1) if first else ""
+    check(race1 in ("5,75", "5.75"), "the example fills race 1 with 5,75 (in the locale's separator): '%s'" % race1)
+    button = find(app, "push button", "Hesapla")
+    button.queryComponent().grabFocus()
+    pump(0.3)
+    heard.clear()
+    act(button, "press", "click", "Press", "Click")
+    pump(1.0)
+
+    count = find(app, "label", "kazançlı oyun 940 adet")
+    payout = find(app, "label", "oyun kazanç 2030 tl")
+    for node, text in ((count, "kazançlı oyun 940 adet"), (payout, "oyun kazanç 2030 tl")):
+        ok = node is not None and node.getState().contains(pyatspi.STATE_SHOWING) and node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        check(ok, "'%s' is shown and reachable by the keyboard" % text)
+    check(button.description == "kazançlı oyun 940 adet, oyun kazanç 2030 tl",
+          "the focused button describes the result: '%s'" % button.description)
+    print("events after 'Hesapla':")
+    for event in heard:
+        print("      %s on %s" % event)
+    check(any(e[0] == "object:property-change:accessible-description" and e[1] == "push button 'Hesapla'" for e in heard),
+          "the focused 'Hesapla' announces a change of its description")
+finally:
+    process.terminate()
+    process.wait(10)
+
+print("%d passed, %d failed" % (checks - len(failures), len(failures)))
+sys.exit(1 if failures else 0)
