@@ -114,12 +114,17 @@ void TForm1::ConnectHandlers()
     connect(ComboBox1, &TCompletingComboBox::Change, this, on([this] { ComboBox1Change(); }));
 }
 
+bool TForm1::PoolChosen() const
+{
+    return std::any_of(AllBetTypes.begin(), AllBetTypes.end(), [this](TBetType t) { return Selector(t)->isChecked(); });
+}
+
 void TForm1::UpdateSelectorTabStops()
 {
-    const bool noneChecked = std::none_of(AllBetTypes.begin(), AllBetTypes.end(), [this](TBetType t) { return Selector(t)->isChecked(); });
+    const bool chosen = PoolChosen();
     for (TBetType t : AllBetTypes) {
         QRadioButton* selector = Selector(t);
-        const bool tabStop = selector->isChecked() || (noneChecked && t == btPick6);
+        const bool tabStop = selector->isChecked() || (!chosen && t == btPick6);
         selector->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
@@ -132,8 +137,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
         const auto from = std::find_if(AllBetTypes.begin(), AllBetTypes.end(), [&](TBetType t) { return Selector(t) == watched; });
-        const bool noneChecked = std::none_of(AllBetTypes.begin(), AllBetTypes.end(), [this](TBetType t) { return Selector(t)->isChecked(); });
-        if (step != 0 && from != AllBetTypes.end() && noneChecked) {
+        if (step != 0 && from != AllBetTypes.end() && !PoolChosen()) {
             const auto count = static_cast<int>(AllBetTypes.size());
             const int next = (static_cast<int>(from - AllBetTypes.begin()) + step + count) % count;
             QRadioButton* target = Selector(AllBetTypes[static_cast<std::size_t>(next)]);

@@ -33,6 +33,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    bool PoolChosen() const;
     void UpdateSelectorTabStops();
     void CentreOnDesktop();
 

@@ -3,7 +3,6 @@
 #include "design_palette.h"
 #include "number_text.h"
 
-#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>

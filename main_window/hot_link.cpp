@@ -1,8 +1,7 @@
 #include "hot_link.h"
 
-#include "fonts.h"
-
 #include "accessibility.h"
+#include "fonts.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
