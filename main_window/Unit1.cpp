@@ -63,6 +63,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(icons);  // the form's icon lives in this static library
     setupUi(this);
+    // The hippodromes' one list; the first becomes the shown item, with no change reported.
+    for (const THippodrome& h : Hippodromes) ComboBox1->addItem(QString::fromUtf8(h.Name.data(), static_cast<qsizetype>(h.Name.size())));
     // The form's own colours over the design palette, whatever the desktop's.
     setPalette(palette().resolve(DesignPalette()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

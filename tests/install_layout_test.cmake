@@ -16,7 +16,7 @@ foreach(f bin/Project1 share/applications/altili-ne-verir.desktop
   endif()
 endforeach()
 
-execute_process(COMMAND desktop-file-validate "${entry}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate: ${rc} ${out}${err}")
 endif()

@@ -19,9 +19,17 @@ add_window_test(example_clear_hippodrome_test)
 add_window_test(random_input_window_test)
 add_window_test(keyboard_and_theme_test)
 
-add_test(NAME install_layout
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout_test.cmake)
+# The install layout is that of a freedesktop.org system (Linux and the BSDs).
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(UNIX AND NOT APPLE AND DESKTOP_FILE_VALIDATE)
+  add_test(NAME install_layout
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
+                   -DVALIDATE=${DESKTOP_FILE_VALIDATE} -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout_test.cmake)
+else()
+  add_test(NAME install_layout COMMAND ${CMAKE_COMMAND} -E echo
+           "skipped: the install layout (desktop entry, hicolor icons, desktop-file-validate) is that of a freedesktop.org system")
+  set_tests_properties(install_layout PROPERTIES SKIP_REGULAR_EXPRESSION "skipped:")
+endif()
 
 # A screen reader's view of the running program, through AT-SPI on a virtual
 # X server with a private session bus (not under the sanitizers, whose leak
