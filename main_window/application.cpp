@@ -3,7 +3,11 @@
 #include "design_palette.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTranslator>
 
 QString ApplicationTitleFromFileName(const QString& path)
 {
@@ -23,6 +27,22 @@ TApplication::TApplication(int& argc, char** argv)
 {
     // Dialogs and drop-down lists keep the design's colours too.
     setPalette(DesignPalette());
+    LoadQtTurkishTexts();
+}
+
+bool LoadQtTurkishTexts()
+{
+    static QPointer<QTranslator> translator;
+    if (translator) return true;
+    auto* loaded = new QTranslator(QCoreApplication::instance());
+    if (!loaded->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+    return true;
 }
 
 QString ApplicationTitle()
@@ -38,6 +58,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& text)
     // No parent: the box is centred on the screen and modal to the whole program.
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // as the dialogs have always read
     box.exec();
 }
 

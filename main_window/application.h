@@ -20,6 +20,11 @@ private:
     QString title_;
 };
 
+// Loads Qt's own Turkish texts (context menus, standard dialogs), so that
+// nothing in the window reads in another language. Returns false where the
+// translations are not installed; the texts then stay as Qt ships them.
+bool LoadQtTurkishTexts();
+
 // The running application's title; the program file's name where no
 // TApplication runs (tests of single widgets).
 QString ApplicationTitle();

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QMenu>
 #include <QWindow>
 
 #include <QAbstractItemView>
@@ -29,7 +30,11 @@ class StartupWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpDesignFonts(); }
+    void initTestCase()
+    {
+        SetUpDesignFonts();
+        QVERIFY(LoadQtTurkishTexts());
+    }
 
     void startsWithNothingChosen()
     {
@@ -267,7 +272,21 @@ private slots:
         QCOMPARE(d.title, QString("startup_window_test"));
         QCOMPARE(d.icon, QMessageBox::NoIcon);
         QCOMPARE(d.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(d.okText, QString("OK"));  // not Qt's Turkish "Tamam"
         QVERIFY(d.applicationModal);
+    }
+
+    // Qt's own texts read in Turkish: the entry fields' context menu, as
+    // Debian's Qt translations give it.
+    void qtTextsInTurkish()
+    {
+        TForm1 form;
+        form.edit1->setEnabled(true);
+        QMenu* menu = form.edit1->createStandardContextMenu();
+        QStringList texts;
+        for (const QAction* a : menu->actions()) texts << a->text().section(u'\t', 0, 0);
+        delete menu;
+        QCOMPARE(texts, (QStringList{"&Geri al", "&Yinele", "", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "", "Tümünü Seç"}));
     }
 
     void errorReportAppendsAFullStopWhereDue_data()
@@ -303,6 +322,7 @@ private slots:
         QCOMPARE(d.icon, QMessageBox::Critical);
         QCOMPARE(d.title, ApplicationTitle());
         QCOMPARE(d.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(d.okText, QString("OK"));
     }
 };
 

@@ -24,6 +24,7 @@ struct TShownDialog {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool applicationModal = false;
+    QString okText;
 };
 
 // Runs action; answers (with OK) every message box it opens, and returns the
@@ -37,7 +38,7 @@ inline TShownDialog AnswerDialogs(const std::function<void()>& action, int* coun
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                    box->windowModality() == Qt::ApplicationModal};
+                    box->windowModality() == Qt::ApplicationModal, box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString()};
             ++dialogs;
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         }
