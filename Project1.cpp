@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the application, the main window from its form, the message loop.
 // Closing the window ends the program; nothing is saved.
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ends the event loop as soon as the window has been put on the screen, so a
 // benchmark can time a whole start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-process start-up of Project1 against an empty window of the same
 // size, measured in one run: the two programs alternate, each timed from
 // launch to exit, with the peak memory the system reports for each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick: an empty Qt window of the same size, ended once it is shown.
 #include "quit_when_shown.h"
 

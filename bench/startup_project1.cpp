@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts exactly as Project1 does, then ends once the window is shown.
 #include "Unit1.h"
 #include "application.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the estimation and its tests for 64-bit Arm, where long double
 # is a 128-bit software type, and runs them under qemu-user.
 set(CMAKE_SYSTEM_NAME Linux)

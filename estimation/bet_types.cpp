@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bet_types.h"
 
 std::span<const int> LegFieldsOf(TBetType t)

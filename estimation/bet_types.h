@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the four pools differ only in data (legs, power of ten, divisor), so the
 // window's handlers look rows up here instead of repeating rules per control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: every way an estimate can stop carries the exact text the user is shown,
 // so the window can report it without knowing which step failed.

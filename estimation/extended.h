@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the estimate must round exactly as 80-bit extended hardware does on every
 // compiler, including those whose long double is a plain double; so extended

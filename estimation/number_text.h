@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: one reading of numeric text serves the estimate and the entry fields, so
 // a text can never pass a field's check under one rule and be converted under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the whole estimate, from field texts to the two result texts, in one
 // place that knows no window, so every figure shown comes from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the one window. It owns every control (described in Unit1.ui) and the
 // hippodrome divisor; its handlers read the fields, call the estimation and

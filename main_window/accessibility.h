@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: a screen reader learns what a control is from its accessible
 // interface. Qt's defaults tell it that the link label is plain text with no

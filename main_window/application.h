@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the program's application object: its title (from the program file's
 // name), the message dialog, and the general error report that catches every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "completing_combo_box.h"
 
 #include "accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the hippodrome box completes each typed character from its list the
 // way bettors know from the desktop combo they used before (first item in

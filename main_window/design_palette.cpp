@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "design_palette.h"
 
 QPalette DesignPalette()

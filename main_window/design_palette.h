@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the window is designed as black text on light colours. A dark or
 // high-contrast desktop palette would turn the texts that take the palette's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry_fields.h"
 
 #include "design_palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the race and amount fields refuse a typed character that would take
 // their value out of range, read their value by the estimate's own number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: the window is laid out for Tahoma, and the link's hot-track font is MS
 // Sans Serif. Where those faces are not installed (most Linux desktops),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hot_link.h"
 
 #include "accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: a label that behaves as a web link: hand cursor, a hot-track font
 // while the mouse is over it, and a click that asks the desktop to open the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object itself: its title, and the last guard that turns
 // an error escaping from any event into the general error report.
 #include "application.h"

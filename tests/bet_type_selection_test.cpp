@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing a pool prepares the fields, the buttons and the menu for it.
 #include "fonts.h"
 #include "window_test_support.h"

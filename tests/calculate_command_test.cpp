@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Hesapla" from end to end: the figures for every pool and hippodrome, the
 // message for missing input, the error reports, and where the values stand.
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Completion in the hippodrome box, and when the change handler is told.
 #include "Unit1.h"
 #include "fonts.h"

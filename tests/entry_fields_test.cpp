@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two kinds of entry field, driven by recorded key events and pastes:
 // what typing accepts and refuses, what pasting keeps, how a value is read
 // and how setting a value clamps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Örnek", "Temizle" and the hippodrome box as commands.
 #include "fonts.h"
 #include "window_test_support.h"

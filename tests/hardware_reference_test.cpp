@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended arithmetic, the number rules and the whole estimate against
 // the 80-bit hardware doing the same steps, on random cases shaped to meet
 // the rare ones: rounding ties, subnormals, the overflow edge, 19- and

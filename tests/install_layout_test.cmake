@@ -1,5 +1,7 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks what a desktop needs:
-# the program, a valid desktop entry and the icons it names.
+# the program, a valid desktop entry, the icons it names, the AppStream
+# metadata, the manual pages and the package's copyright and changelog.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -P install_layout_test.cmake
 cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE "${PREFIX}")
@@ -8,9 +10,13 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-set(entry "${PREFIX}/share/applications/altili-ne-verir.desktop")
-foreach(f bin/Project1 share/applications/altili-ne-verir.desktop
-          share/icons/hicolor/scalable/apps/altili-ne-verir.svg share/icons/hicolor/256x256/apps/altili-ne-verir.png)
+set(entry "${PREFIX}/share/applications/com.example.AltiliNeVerir.desktop")
+set(expected_files bin/Project1 share/applications/com.example.AltiliNeVerir.desktop
+    share/metainfo/com.example.AltiliNeVerir.metainfo.xml share/altili-ne-verir/screenshot.png
+    share/icons/hicolor/scalable/apps/altili-ne-verir.svg share/icons/hicolor/256x256/apps/altili-ne-verir.png
+    share/doc/altili-ne-verir/copyright share/doc/altili-ne-verir/changelog.gz
+    share/man/man1/Project1.1.gz share/man/tr/man1/Project1.1.gz)
+foreach(f ${expected_files})
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -40,8 +46,9 @@ if(NOT svg MATCHES "<svg ")
   message(FATAL_ERROR "the scalable icon is not an SVG")
 endif()
 file(GLOB_RECURSE everything RELATIVE "${PREFIX}" "${PREFIX}/*")
-list(LENGTH everything count)
-if(NOT count EQUAL 4)
-  message(FATAL_ERROR "only the program, its entry and its icons belong in the install: ${everything}")
+list(SORT everything)
+list(SORT expected_files)
+if(NOT everything STREQUAL expected_files)
+  message(FATAL_ERROR "only the program and its files belong in the install: ${everything}")
 endif()
 message(STATUS "installed: ${everything}")

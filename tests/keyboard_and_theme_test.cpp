@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window for users who do not use a mouse or a light desktop: every typed
 // character passes the field rules whatever the keyboard or input method,
 // Enter presses "Hesapla", the whole six-leg example works by keys alone, and

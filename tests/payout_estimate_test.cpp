@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "payout_estimate.h"
 
 #include <gtest/gtest.h>

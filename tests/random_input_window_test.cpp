@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long, seeded random walk over the real window: clicks on every control,
 // typed keys, pasted texts and hippodrome edits. After every step the window
 // must still run, keep every field within its length, show exactly what the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Reads the running window the way a screen reader does, through AT-SPI.
 
 Run on a real X server with a private session bus, for example:

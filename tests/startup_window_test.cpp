@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it starts: controls, texts, states, fixed geometry, the link
 // label, the title rule and the two kinds of dialog.
 #include "Unit1.h"

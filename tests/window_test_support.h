@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the window tests: catching the modal dialogs a command
 // opens, switching the decimal separator through the default locale, typing

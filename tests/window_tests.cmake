@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 # Each window test is its own program, run headless.
@@ -25,6 +26,13 @@ if(UNIX AND NOT APPLE AND DESKTOP_FILE_VALIDATE)
   add_test(NAME install_layout
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
                    -DVALIDATE=${DESKTOP_FILE_VALIDATE} -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout_test.cmake)
+  # The package as a Debian packager would check it.
+  find_program(LINTIAN lintian)
+  find_program(APPSTREAMCLI appstreamcli)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND LINTIAN AND APPSTREAMCLI AND NOT ALTILI_SANITIZE)
+    add_test(NAME package_checks COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+    set_tests_properties(package_checks PROPERTIES TIMEOUT 300)
+  endif()
 else()
   add_test(NAME install_layout COMMAND ${CMAKE_COMMAND} -E echo
            "skipped: the install layout (desktop entry, hicolor icons, desktop-file-validate) is that of a freedesktop.org system")

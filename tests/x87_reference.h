@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why: expected figures that do not come from the code under test. The number
 // and estimate rules are written here again from their description, and where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target over the text-to-number rules and the whole estimate.
 // Input: one byte choosing pool, divisor and separator, then the leg texts
 // and the amount text separated by newlines. Every outcome must be a sound

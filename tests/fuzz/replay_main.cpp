@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays the fuzzer's seed corpus through the same checks in an ordinary
 // build, where libFuzzer is not there: each file given, or each file in each
 // folder given, is one input.
