@@ -4,9 +4,9 @@
 // launch to exit, with the peak memory the system reports for each.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 
 #include <chrono>
 #include <cstdio>

@@ -16,8 +16,8 @@ enum TDivisorKind { dkPoolDivisor, dkFixed };
 struct TBetTypeRow {
     std::string_view Selector;  // object name of the pool's radio button
     std::string_view Caption;
-    int Legs;                   // n; the legs are races 7-n .. 6
-    std::int64_t PowerOfTen;    // 10^(2n)
+    int Legs;                 // n; the legs are races 7-n .. 6
+    std::int64_t PowerOfTen;  // 10^(2n)
     TDivisorKind DivisorKind;
     std::int32_t FixedDivisor;  // used when DivisorKind is dkFixed
 };

@@ -12,8 +12,7 @@ struct EEstimateError : std::runtime_error {
 
 // A text that is not a number under the decimal rules.
 struct EConvertError : EEstimateError {
-    explicit EConvertError(std::string_view text)
-        : EEstimateError("'" + std::string(text) + "' is not a valid floating point value") {}
+    explicit EConvertError(std::string_view text) : EEstimateError("'" + std::string(text) + "' is not a valid floating point value") {}
 };
 
 struct EZeroDivide : EEstimateError {

@@ -65,7 +65,7 @@ double StoreAsDouble(const TExtended& x)
     if (x == 0) return boost::multiprecision::signbit(x) ? -0.0 : 0.0;
 
     int e = 0;
-    const TExtended m = boost::multiprecision::frexp(boost::multiprecision::abs(x), &e);  // x = m * 2^e, m in [0.5, 1)
+    const TExtended m = boost::multiprecision::frexp(boost::multiprecision::abs(x), &e);       // x = m * 2^e, m in [0.5, 1)
     const auto significand = boost::multiprecision::ldexp(m, 64).convert_to<std::uint64_t>();  // exact: 64 bits
     // The unit in the last place of the double: 2^(e-53) for normal values, 2^-1074 below.
     const int ulpExponent = std::max(e - 53, -1074);

@@ -19,8 +19,8 @@ std::int32_t RoundToCount(const TExtended& x)
 
 }  // namespace
 
-TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText,
-                                 std::int32_t divisor, std::int64_t powerOfTen, std::string_view decimalSeparator)
+TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
+                                 std::int64_t powerOfTen, std::string_view decimalSeparator)
 {
     // 1. Convert in race order, then the amount; the first bad text stops it.
     std::vector<double> legs;
@@ -53,8 +53,8 @@ TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::str
     return {k, q, {n, p}};
 }
 
-TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::string_view amountText,
-                               std::int32_t divisor, std::int64_t powerOfTen, std::string_view decimalSeparator)
+TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
+                               std::int64_t powerOfTen, std::string_view decimalSeparator)
 {
     return EstimatePayoutSteps(legTexts, amountText, divisor, powerOfTen, decimalSeparator).Result;
 }

@@ -25,11 +25,11 @@ struct TPayoutSteps {
 // legTexts in race order; divisor D and powerOfTen from the pool's row.
 // Throws EEstimateError (conversion, zero divide, overflow, invalid operation,
 // or ERangeError for values no 32-bit count can hold); returns nothing then.
-TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::string_view amountText,
-                               std::int32_t divisor, std::int64_t powerOfTen, std::string_view decimalSeparator);
+TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
+                               std::int64_t powerOfTen, std::string_view decimalSeparator);
 
-TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText,
-                                 std::int32_t divisor, std::int64_t powerOfTen, std::string_view decimalSeparator);
+TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
+                                 std::int64_t powerOfTen, std::string_view decimalSeparator);
 
 std::string FormatWinningCount(std::int32_t n);  // "940 adet"
 std::string FormatPayout(std::int32_t p);        // "2030 tl"

@@ -46,10 +46,7 @@ constexpr std::array<TExampleRow, 4> ExampleRows{{
     {{"", "", "", "30,95", "23,14", "10,23"}, "58076"},
 }};
 
-QString WithLocaleSeparator(const char* text)
-{
-    return QString::fromUtf8(text).replace(u',', QLocale().decimalPoint());
-}
+QString WithLocaleSeparator(const char* text) { return QString::fromUtf8(text).replace(u',', QLocale().decimalPoint()); }
 
 // Labels size themselves to their captions.
 void SetCaption(QLabel* label, const QString& caption)
@@ -68,8 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     for (const THippodrome& h : Hippodromes) ComboBox1->addItem(QString::fromUtf8(h.Name.data(), static_cast<qsizetype>(h.Name.size())));
     // The form's own colours over the design palette, whatever the desktop's.
     setPalette(palette().resolve(DesignPalette()));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     JvHotLink1->SetUrl(QUrl(QString::fromUtf8(PublisherUrl)));
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
     // Labels size themselves to their captions.
@@ -170,10 +166,7 @@ void TForm1::CentreOnDesktop()
     move(frame.topLeft());
 }
 
-QRadioButton* TForm1::Selector(TBetType t) const
-{
-    return findChild<QRadioButton*>(QString::fromUtf8(BetTypes[t].Selector));
-}
+QRadioButton* TForm1::Selector(TBetType t) const { return findChild<QRadioButton*>(QString::fromUtf8(BetTypes[t].Selector)); }
 
 TJvFloatEdit2* TForm1::RaceField(int race) const
 {
@@ -225,8 +218,8 @@ void TForm1::Button1Click()
     for (TBetType t : AllBetTypes) {
         if (!Selector(t)->isChecked()) continue;
         const auto legs = LegFieldsOf(t);
-        const bool filled = edit1->Value() != 0 &&
-                            std::all_of(legs.begin(), legs.end(), [this](int race) { return RaceField(race)->Value() != 0; });
+        const bool filled =
+            edit1->Value() != 0 && std::all_of(legs.begin(), legs.end(), [this](int race) { return RaceField(race)->Value() != 0; });
         if (!filled) {
             ShowMessage(MissingInputMessage);
             continue;

@@ -23,8 +23,7 @@ QString ErrorReportText(const QString& message)
     return message;
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
 {
     // Dialogs and drop-down lists keep the design's colours too.
     setPalette(DesignPalette());

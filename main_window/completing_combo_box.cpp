@@ -90,8 +90,8 @@ bool TCompletingComboBox::Complete(const QString& typed)
 void TCompletingComboBox::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool character = typed.size() == 1 && typed.front().isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool character =
+        typed.size() == 1 && typed.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (character && Complete(typed)) {
         event->accept();
         return;

@@ -13,8 +13,7 @@
 
 std::string LocaleDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
-TNumberEdit::TNumberEdit(QWidget* parent)
-    : QLineEdit(parent), color_(DesignPalette().color(QPalette::Active, QPalette::Base))
+TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent), color_(DesignPalette().color(QPalette::Active, QPalette::Base))
 {
     ApplyLook();
 }
@@ -133,7 +132,4 @@ bool TJvIntegerEdit::AcceptsCharacter(QChar c) const { return c >= u'0' && c <= 
 
 double TJvIntegerEdit::ValueOf(const QString& text) const { return ReadInteger(text.toStdString()).value_or(0); }
 
-void TJvIntegerEdit::SetValue(int value)
-{
-    setText(QString::number(std::clamp<double>(value, MinValue(), MaxValue()), 'f', 0));
-}
+void TJvIntegerEdit::SetValue(int value) { setText(QString::number(std::clamp<double>(value, MinValue(), MaxValue()), 'f', 0)); }

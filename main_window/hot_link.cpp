@@ -68,7 +68,7 @@ void TJvHotLink::SetHot(bool hot)
         p.setColor(QPalette::WindowText, Qt::blue);
         setPalette(p);
     } else {
-        setFont(QFont());       // back to the window's font
+        setFont(QFont());        // back to the window's font
         setPalette(QPalette());  // and its colours
     }
     adjustSize();

@@ -11,7 +11,8 @@ namespace {
 QStringList FieldStates(const TForm1& form)
 {
     QStringList states;
-    for (const TNumberEdit* e : std::initializer_list<const TNumberEdit*>{form.edit2, form.edit3, form.edit4, form.edit5, form.edit6, form.edit7, form.edit1})
+    for (const TNumberEdit* e :
+         std::initializer_list<const TNumberEdit*>{form.edit2, form.edit3, form.edit4, form.edit5, form.edit6, form.edit7, form.edit1})
         states << e->Text() + (e->isEnabled() ? "|on|" : "|off|") + e->Color().name();
     return states;
 }
@@ -27,6 +28,7 @@ class BetTypeSelectionTest : public QObject {
 private slots:
     void initTestCase() { SetUpDesignFonts(); }
 
+    // clang-format off
     void choosingAPool_data()
     {
         QTest::addColumn<int>("before");  // pool chosen first (0: none), with all fields filled
@@ -50,6 +52,7 @@ private slots:
         QTest::newRow("four-leg to three-leg") << 3 << 4
             << QStringList{Locked, Locked, Locked, "14" + White, "15" + White, "16" + White, "1|on|#ffffff"};
     }
+    // clang-format on
 
     void choosingAPool()
     {

@@ -7,13 +7,17 @@
 
 TEST(BetTypes, RowsInSelectorOrder)
 {
+    // clang-format off
     struct Row { TBetType t; const char* selector; const char* caption; int legs; std::int64_t power; std::vector<int> races; };
+    // clang-format on
+    // clang-format off
     const Row rows[] = {
         {btPick6, "RadioButton1", "Altılı ganyan", 6, 1'000'000'000'000, {1, 2, 3, 4, 5, 6}},
         {btPick5, "RadioButton2", "Beşli ganyan", 5, 10'000'000'000, {2, 3, 4, 5, 6}},
         {btPick4, "RadioButton3", "Dörtlü ganyan", 4, 100'000'000, {3, 4, 5, 6}},
         {btPick3, "RadioButton4", "Üçlü ganyan", 3, 1'000'000, {4, 5, 6}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.caption);
         const TBetTypeRow& row = BetTypes[r.t];
@@ -38,10 +42,12 @@ TEST(BetTypes, SixAndFiveLegPoolsFollowTheHippodromeOthersAreFixed)
 
 TEST(Hippodromes, NineNamesInListOrder)
 {
+    // clang-format off
     const std::pair<const char*, int> expected[] = {
         {"ADANA", 7}, {"İZMİR", 7}, {"İSTANBUL", 7}, {"BURSA", 7}, {"ANKARA", 7},
         {"ŞANLI URFA", 5}, {"ELAZIĞ", 5}, {"DİYARBAKIR", 5}, {"KOCAELİ", 7},
     };
+    // clang-format on
     ASSERT_EQ(Hippodromes.size(), std::size(expected));
     for (std::size_t i = 0; i < Hippodromes.size(); ++i) {
         EXPECT_EQ(Hippodromes[i].Name, expected[i].first);

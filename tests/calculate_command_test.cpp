@@ -30,6 +30,7 @@ private slots:
     void init() { UseSeparator(','); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void exampleFigures_data()
     {
         QTest::addColumn<int>("pool");
@@ -44,6 +45,7 @@ private slots:
             QTest::newRow(qPrintable(QString("four-leg ") + h)) << 3 << h << "19714 adet" << "14 tl";
         QTest::newRow("three-leg") << 4 << "ELAZIĞ" << "3404 adet" << "17 tl";
     }
+    // clang-format on
 
     void exampleFigures()
     {
@@ -91,6 +93,7 @@ private slots:
         ExpectPlacedBesideCaptions(w.form);  // the values are still placed
     }
 
+    // clang-format off
     void missingInputBeforeAnyResult_data()
     {
         QTest::addColumn<QString>("race3");
@@ -100,6 +103,7 @@ private slots:
         QTest::newRow("race with no number") << "," << "1907864";
         QTest::newRow("empty amount") << "75,49" << "";
     }
+    // clang-format on
     void missingInputBeforeAnyResult()
     {
         QFETCH(QString, race3);
@@ -164,6 +168,7 @@ private slots:
     }
 
     // An error ends the command before anything on the form changes.
+    // clang-format off
     void errorsChangeNothing_data()
     {
         QTest::addColumn<QString>("pasted");  // into every leg of the six-leg pool
@@ -173,6 +178,7 @@ private slots:
         QTest::newRow("beyond 64 bits") << "1e5" << "Invalid floating point operation.";
         QTest::newRow("beyond 32 bits") << "1000" << "Girilen değerler geçerli aralığın dışında.";
     }
+    // clang-format on
     void errorsChangeNothing()
     {
         QFETCH(QString, pasted);
@@ -186,8 +192,7 @@ private slots:
         const QPoint countAt = w.form.Label14->pos();
         const QPoint payoutAt = w.form.Label12->pos();
 
-        for (QLineEdit* e : {w.form.edit2, w.form.edit3, w.form.edit4, w.form.edit5, w.form.edit6, w.form.edit7})
-            w.user.Paste(e, pasted);
+        for (QLineEdit* e : {w.form.edit2, w.form.edit3, w.form.edit4, w.form.edit5, w.form.edit6, w.form.edit7}) w.user.Paste(e, pasted);
         w.user.Retype(w.form.ComboBox1, "Q");  // matches nothing; the divisor stays 5
         w.form.Label12->move(300, w.form.Label12->y());
         int dialogs = 0;
@@ -202,12 +207,14 @@ private slots:
         QVERIFY(w.form.isVisible());
     }
 
+    // clang-format off
     void exampleThenCalculateUnderBothSeparators_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::newRow("comma") << QChar(',');
         QTest::newRow("full stop") << QChar('.');
     }
+    // clang-format on
     void exampleThenCalculateUnderBothSeparators()
     {
         QFETCH(QChar, separator);

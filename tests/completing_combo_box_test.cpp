@@ -32,6 +32,7 @@ class CompletingComboBoxTest : public QObject {
 private slots:
     void initTestCase() { SetUpDesignFonts(); }
 
+    // clang-format off
     void completion_data()
     {
         QTest::addColumn<QString>("typed");
@@ -51,6 +52,7 @@ private slots:
         QTest::newRow("no match inserts the character") << "XY" << "XY" << "" << QStringList{"X", "XY"};
         QTest::newRow("a match after a miss") << "Kx" << "Kx" << "" << QStringList{"KOCAELİ", "Kx"};
     }
+    // clang-format on
 
     void completion()
     {

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QtTest>
 
-
 namespace {
 
 QTestEventList Typed(const QString& keys)
@@ -37,6 +36,7 @@ private slots:
     void initTestCase() { SetUpDesignFonts(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void typingAndPasting_data()
     {
         QTest::addColumn<QString>("field");
@@ -82,6 +82,7 @@ private slots:
         QTest::newRow("amount paste is cut to nine") << "edit1" << QChar(',') << "" << "99999999999" << Pasted() << "999999999" << 999999999.0;
         QTest::newRow("pasted amount that is no whole number reads 0") << "edit1" << QChar(',') << "" << "1e5" << Pasted() << "1e5" << 0.0;
     }
+    // clang-format on
 
     void typingAndPasting()
     {
@@ -109,6 +110,7 @@ private slots:
             QCOMPARE(static_cast<double>(qobject_cast<TJvIntegerEdit*>(edit)->Value()), value);
     }
 
+    // clang-format off
     void valueReading_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -123,6 +125,7 @@ private slots:
         QTest::newRow("negative is read") << QChar(',') << "-3" << -3.0;
         QTest::newRow("exponent letter dropped") << QChar(',') << "1e5" << 15.0;
     }
+    // clang-format on
     void valueReading()
     {
         QFETCH(QChar, separator);

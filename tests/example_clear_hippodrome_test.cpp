@@ -11,7 +11,8 @@ namespace {
 QStringList Texts(const TForm1& form)
 {
     QStringList texts;
-    for (const QLineEdit* e : std::initializer_list<const QLineEdit*>{form.edit2, form.edit3, form.edit4, form.edit5, form.edit6, form.edit7, form.edit1})
+    for (const QLineEdit* e :
+         std::initializer_list<const QLineEdit*>{form.edit2, form.edit3, form.edit4, form.edit5, form.edit6, form.edit7, form.edit1})
         texts << e->text() + (e->isEnabled() ? "" : " (locked)");
     return texts;
 }
@@ -26,6 +27,7 @@ private slots:
     void init() { UseSeparator(','); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void example_data()
     {
         QTest::addColumn<int>("pool");
@@ -35,6 +37,7 @@ private slots:
         QTest::newRow("four-leg") << 3 << QStringList{" (locked)", " (locked)", "75,49", "30,95", "23,14", "10,23", "267331"};
         QTest::newRow("three-leg") << 4 << QStringList{" (locked)", " (locked)", " (locked)", "30,95", "23,14", "10,23", "58076"};
     }
+    // clang-format on
     void example()
     {
         QFETCH(int, pool);
@@ -89,6 +92,7 @@ private slots:
         QCOMPARE(w.form.ComboBox1->Text(), QString("ADANA"));
     }
 
+    // clang-format off
     void hippodromeChangesTheDivisorAtOnce_data()
     {
         QTest::addColumn<QString>("picked");
@@ -98,6 +102,7 @@ private slots:
         QTest::newRow("KOCAELİ") << "KOCAELİ" << 7;
         QTest::newRow("ADANA picked again") << "ADANA" << 7;
     }
+    // clang-format on
     void hippodromeChangesTheDivisorAtOnce()
     {
         QFETCH(QString, picked);

@@ -20,8 +20,11 @@ TExtended Pow2(int e) { return boost::multiprecision::ldexp(TExtended(1), e); }
 
 TEST(StoreAsDouble, RoundsToNearestWithTiesToEven)
 {
+    // clang-format off
     struct Row { const char* what; TExtended x; double expected; };
+    // clang-format on
     const double minSub = std::numeric_limits<double>::denorm_min();
+    // clang-format off
     const Row rows[] = {
         {"exact", TExtended(1.5), 1.5},
         {"tie goes down to even", 1 + Pow2(-53), 1.0},
@@ -36,23 +39,27 @@ TEST(StoreAsDouble, RoundsToNearestWithTiesToEven)
         {"largest double", TExtended(DBL_MAX), DBL_MAX},
         {"just below the overflow tie", TExtended(DBL_MAX) + Pow2(969), DBL_MAX},
     };
+    // clang-format on
     for (const Row& r : rows) EXPECT_EQ(StoreAsDouble(r.x), r.expected) << r.what;
     EXPECT_TRUE(std::signbit(StoreAsDouble(-Pow2(-1200))));
 }
 
 TEST(StoreAsDouble, TooLargeOverflows)
 {
-    for (const TExtended& x : {TExtended(DBL_MAX) + Pow2(970), Pow2(1024), -Pow2(2000), TExtended(std::numeric_limits<TExtended>::infinity())})
+    for (const TExtended& x :
+         {TExtended(DBL_MAX) + Pow2(970), Pow2(1024), -Pow2(2000), TExtended(std::numeric_limits<TExtended>::infinity())})
         EXPECT_THROW(StoreAsDouble(x), EOverflow);
 }
 
 TEST(RoundToInt64, TiesToEvenAndTheSigned64BitRange)
 {
+    // clang-format off
     const std::pair<TExtended, std::int64_t> cases[] = {
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3},
         {TExtended(1.5) - Pow2(-62), 1}, {-Pow2(63), std::numeric_limits<std::int64_t>::min()},
         {Pow2(63) - 1, std::numeric_limits<std::int64_t>::max()}, {Pow2(62) + 0.5, (std::int64_t{1} << 62)},
     };
+    // clang-format on
     for (const auto& [x, expected] : cases) EXPECT_EQ(RoundToInt64(x), expected) << x;
     EXPECT_THROW(RoundToInt64(Pow2(63)), EInvalidOp);
     EXPECT_THROW(RoundToInt64(-Pow2(63) - 2), EInvalidOp);
@@ -106,8 +113,8 @@ TEST(EstimatePayout, AgreesWithExtendedHardware)
         const long long p = std::llrint(static_cast<long double>(a) / static_cast<long double>(n));
 
         const TPayoutSteps ours = EstimatePayoutSteps(texts, std::to_string(amount), divisor, BetTypes[t].PowerOfTen, ",");
-        const bool same = ours.PlayedCombinations == k && ours.WinShare == q && ours.Result.WinningCount == n &&
-                          ours.Result.PayoutPerWin == p;
+        const bool same =
+            ours.PlayedCombinations == k && ours.WinShare == q && ours.Result.WinningCount == n && ours.Result.PayoutPerWin == p;
         if (!same) {
             ++differences;
             ADD_FAILURE() << BetTypes[t].Caption << " amount " << amount << " D " << divisor << ": ours N=" << ours.Result.WinningCount

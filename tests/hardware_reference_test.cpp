@@ -154,8 +154,7 @@ std::string Digits(Random& random, int count)
     std::string s;
     // Runs of nines and zeros reach the carries and the exact 64-bit edge.
     const int style = Uniform(random, 0, 5);
-    for (int i = 0; i < count; ++i)
-        s += style == 0 ? '9' : style == 1 && i > 0 ? '0' : static_cast<char>('0' + Uniform(random, 0, 9));
+    for (int i = 0; i < count; ++i) s += style == 0 ? '9' : style == 1 && i > 0 ? '0' : static_cast<char>('0' + Uniform(random, 0, 9));
     return s;
 }
 
@@ -163,8 +162,10 @@ int DigitCount(Random& random)
 {
     switch (Uniform(random, 0, 7)) {
     case 0: return 0;
-    case 1: case 2: return Uniform(random, 1, 4);
-    case 3: case 4: return Uniform(random, 17, 22);  // around the 19 and 20 digits a 64-bit integer holds
+    case 1:
+    case 2: return Uniform(random, 1, 4);
+    case 3:
+    case 4: return Uniform(random, 17, 22);  // around the 19 and 20 digits a 64-bit integer holds
     case 5: return Uniform(random, 5, 40);
     case 6: return Uniform(random, 40, 400);
     default: return Uniform(random, 1, 12);
@@ -281,9 +282,9 @@ TEST(HardwareReference, EstimatesAndTheirErrorsAgreeWithTheHardware)
         std::vector<std::string> legs;
         for (int leg = 0; leg < BetTypes[t].Legs; ++leg) {
             const int h = coarse ? 100 * Uniform(random, 0, 99) : Uniform(random, 0, 9999);
-            legs.push_back(hostile && Uniform(random, 0, 3) == 0 ? RandomFieldText(random, separator, false)
-                                                                 : std::to_string(h / 100) + std::string(separator) +
-                                                                       std::to_string(h / 10 % 10) + std::to_string(h % 10));
+            legs.push_back(hostile && Uniform(random, 0, 3) == 0
+                               ? RandomFieldText(random, separator, false)
+                               : std::to_string(h / 100) + std::string(separator) + std::to_string(h / 10 % 10) + std::to_string(h % 10));
         }
         const std::string amount = hostile  ? RandomFieldText(random, separator, true)
                                    : coarse ? std::to_string(Uniform(random, 1, 200))

@@ -81,6 +81,7 @@ private slots:
     }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void typedTextFollowsTheFieldRules_data()
     {
         QTest::addColumn<bool>("amount");  // the amount field, else a race field
@@ -110,6 +111,7 @@ private slots:
         QTest::newRow("input method, separator and digit") << false << "9" << int(ikInputMethod) << 0 << 0 << ",5" << "9,5";
         QTest::newRow("input method, ZWNJ") << false << "30" << int(ikInputMethod) << 0 << 0 << "\u200C" << "30";
     }
+    // clang-format on
 
     void typedTextFollowsTheFieldRules()
     {
@@ -148,12 +150,14 @@ private slots:
         QCOMPARE(w.form.edit1->text(), QString("0"));
     }
 
+    // clang-format off
     void enterPressesHesapla_data()
     {
         QTest::addColumn<int>("key");
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
     }
+    // clang-format on
 
     void enterPressesHesapla()
     {
@@ -247,21 +251,24 @@ private slots:
             for (QWidget* radio : {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
                 expected.append({radio, green, black});
             expected.append({form.JvHotLink1, green, black});
-            for (QWidget* field : std::initializer_list<QWidget*>{form.edit1, form.edit2, form.edit7}) expected.append({field, white, black});
+            for (QWidget* field : std::initializer_list<QWidget*>{form.edit1, form.edit2, form.edit7})
+                expected.append({field, white, black});
             expected.append({form.Button1, QColor(), black});
             expected.append({form.MainMenu1, QColor(), black});
             for (const TExpected& e : expected) {
                 QRect area(e.widget->mapTo(&form, QPoint(0, 0)), e.widget->size());
                 if (e.widget == form.edit1 || e.widget->inherits("TJvFloatEdit2")) area.adjust(3, 3, -3, -3);  // inside the frame
                 const TInk seen = InkOf(picture, area);
-                const QString what = QString("%1: background %2, ink %3").arg(e.widget->objectName(), seen.background.name(), seen.ink.name());
+                const QString what =
+                    QString("%1: background %2, ink %3").arg(e.widget->objectName(), seen.background.name(), seen.ink.name());
                 QVERIFY2(Near(seen.ink, e.ink), qPrintable(what));
                 if (e.background.isValid()) QVERIFY2(seen.background == e.background, qPrintable(what));
             }
             // The hippodrome box: dark text on a light field.
             const QRect box(form.ComboBox1->mapTo(&form, QPoint(2, 2)), form.ComboBox1->size() - QSize(24, 4));
             const TInk seen = InkOf(picture, box);
-            QVERIFY2(seen.background.lightness() > 200 && seen.ink.lightness() < 60, qPrintable(seen.background.name() + " " + seen.ink.name()));
+            QVERIFY2(seen.background.lightness() > 200 && seen.ink.lightness() < 60,
+                     qPrintable(seen.background.name() + " " + seen.ink.name()));
         }
         QApplication::setPalette(original);
     }

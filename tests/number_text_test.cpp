@@ -17,6 +17,7 @@ struct Case {
     std::optional<double> value;  // nothing: not a number
 };
 
+// clang-format off
 const Case Cases[] = {
     // accepted
     {"5,75", ",", 5.75},
@@ -64,6 +65,7 @@ const Case Cases[] = {
     {"5-", ",", std::nullopt},
     {"٥", ",", std::nullopt},
 };
+// clang-format on
 
 }  // namespace
 
@@ -133,7 +135,10 @@ TEST(TextToDouble, LongTextsReadTheirValue)
     const std::string nines(4933, '9');  // about 1e4933: past the extended range on its own
     const std::string tenToThe5000 = "1" + std::string(5000, '0');
     const std::string tinyFraction = "0," + std::string(100'000, '0') + "1";
+    // clang-format off
     struct Row { std::string text; double expected; };
+    // clang-format on
+    // clang-format off
     const Row rows[] = {
         {nines + "e-5000", 1e-67},
         {nines + ",5e-4900", 1e33},
@@ -145,6 +150,7 @@ TEST(TextToDouble, LongTextsReadTheirValue)
         {"-" + nines + ",9", -std::numeric_limits<double>::infinity()},
         {tenToThe5000 + "e-99999999999999999999", 0},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text.substr(0, 12) + "... (" + std::to_string(r.text.size()) + " characters)");
         std::optional<double> read;
@@ -164,12 +170,14 @@ TEST(TextToDouble, LongTextsReadTheirValue)
 
 TEST(ReadInteger, WholeNumbersOnly)
 {
+    // clang-format off
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
         {"0", 0}, {"05", 5}, {"5000000", 5'000'000}, {"+12", 12}, {"-12", -12},
         {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
         {"", std::nullopt}, {"+", std::nullopt}, {"2147483648", std::nullopt}, {"99999999999", std::nullopt},
         {"5,0", std::nullopt}, {"5e2", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"1x", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, value] : cases) EXPECT_EQ(ReadInteger(text), value) << '"' << text << '"';
 }
 

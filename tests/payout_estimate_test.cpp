@@ -12,10 +12,7 @@ namespace {
 const std::vector<std::string> SixLegExample{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"};
 
 // The last n of the six example legs: the legs of a pool with n legs.
-std::vector<std::string> ExampleLegs(TBetType t)
-{
-    return {SixLegExample.end() - BetTypes[t].Legs, SixLegExample.end()};
-}
+std::vector<std::string> ExampleLegs(TBetType t) { return {SixLegExample.end() - BetTypes[t].Legs, SixLegExample.end()}; }
 
 std::vector<std::string> WithSeparator(std::vector<std::string> texts, char separator)
 {
@@ -43,7 +40,10 @@ std::string ErrorOf(TBetType t, const std::vector<std::string>& legs, const std:
 
 TEST(EstimatePayout, BuiltInExamplesUnderBothSeparators)
 {
+    // clang-format off
     struct Row { TBetType t; const char* amount; std::int32_t divisor; std::int32_t n; std::int32_t p; };
+    // clang-format on
+    // clang-format off
     const Row rows[] = {
         {btPick6, "1907864", 7, 940, 2030},
         {btPick6, "1907864", 5, 1315, 1451},
@@ -52,6 +52,7 @@ TEST(EstimatePayout, BuiltInExamplesUnderBothSeparators)
         {btPick4, "267331", 15, 19714, 14},
         {btPick3, "58076", 25, 3404, 17},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(BetTypes[r.t].Caption) + " D=" + std::to_string(r.divisor));
         const TPayoutEstimate comma = Estimate(r.t, ExampleLegs(r.t), r.amount, r.divisor, ",");
@@ -74,7 +75,10 @@ TEST(EstimatePayout, IntermediatesOfTheSixLegExample)
 
 TEST(EstimatePayout, RoundingEdges)
 {
+    // clang-format off
     struct Row { const char* what; TBetType t; std::vector<std::string> legs; const char* amount; std::int32_t divisor; const char* n; const char* p; };
+    // clang-format on
+    // clang-format off
     const Row rows[] = {
         // K = 40, q = 0.05: N = 2 and P = round(2.5) goes to the even 2.
         {"tie to even", btPick3, {"50", "50", "20"}, "5", 25, "2 adet", "2 tl"},
@@ -87,6 +91,7 @@ TEST(EstimatePayout, RoundingEdges)
         {"zero legs lift to one", btPick3, {"0", "0", "0"}, "5", 25, "1 adet", "5 tl"},
         {"values beyond the field limits are used unchanged", btPick3, {"150", "1e2", "5e-1"}, "6000000", 25, "360000 adet", "17 tl"},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         const TPayoutEstimate e = Estimate(r.t, r.legs, r.amount, r.divisor);
@@ -99,7 +104,10 @@ TEST(EstimatePayout, ErrorsCarryTheTextTheUserSees)
 {
     const std::vector<std::string> legs3{"30,95", "23,14", "10,23"};
     const std::vector<std::string> huge6(6, "1e300");
+    // clang-format off
     struct Row { const char* what; TBetType t; std::vector<std::string> legs; const char* amount; std::int32_t divisor; const char* error; };
+    // clang-format on
+    // clang-format off
     const Row rows[] = {
         {"leg not a number", btPick3, {"30,95", "5x", "10,23"}, "58076", 25, "'5x' is not a valid floating point value"},
         {"amount not a number", btPick3, legs3, "58 076", 25, "'58 076' is not a valid floating point value"},
@@ -120,6 +128,7 @@ TEST(EstimatePayout, ErrorsCarryTheTextTheUserSees)
         {"negative amount", btPick3, legs3, "-58076", 25, "Girilen değerler geçerli aralığın dışında."},
         {"negative leg", btPick3, {"30,95", "-23,14", "10,23"}, "58076", 25, "Girilen değerler geçerli aralığın dışında."},
     };
+    // clang-format on
     for (const Row& r : rows) EXPECT_EQ(ErrorOf(r.t, r.legs, r.amount, r.divisor), r.error) << r.what;
 }
 

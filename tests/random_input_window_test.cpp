@@ -17,10 +17,12 @@
 
 namespace {
 
+// clang-format off
 const QStringList Pastes{
     "", "0", "5", ",", ".", "+", "-5", "5x", "1e300", "1e5", "1000", "99,99", "99.99", "5,75", "5.75", "\t5", "5 ", " 5",
     "1e-400", "1,5e2", "٥", "İZMİR", "ADANA", "ADANA ", "ELAZIĞ", "adana", "ŞANLI URFA", "XYZ", "1907864", "5000000",
     "99999999999999", QString(200, u'9'), "NaN", "inf", "0,0", "+,", "e5", "--", "\u00a05"};
+// clang-format on
 
 const QStringList Keys{"0", "1", "2", "5", "7", "9", ",", ".", "+", "-", "e", "a", "İ", "ş", "ı", "i", "D", " "};
 
@@ -49,7 +51,6 @@ TJvFloatEdit2* Race(const TForm1& f, int race)
 {
     return std::array<TJvFloatEdit2*, 6>{f.edit2, f.edit3, f.edit4, f.edit5, f.edit6, f.edit7}[static_cast<std::size_t>(race - 1)];
 }
-
 
 // The race fields keep only digits, "+", "-" and the separator, and read what
 // remains by the number rules; an empty or unreadable remainder reads 0.
@@ -81,9 +82,8 @@ bool AmountFilled(const QString& text)
 // of them exactly.
 void ResolveHippodromeModel(const QString& name, std::int32_t& divisor)
 {
-    static const QList<QPair<QString, int>> hippodromes{
-        {"ADANA", 7}, {"İZMİR", 7}, {"İSTANBUL", 7}, {"BURSA", 7}, {"ANKARA", 7},
-        {"ŞANLI URFA", 5}, {"ELAZIĞ", 5}, {"DİYARBAKIR", 5}, {"KOCAELİ", 7}};
+    static const QList<QPair<QString, int>> hippodromes{{"ADANA", 7},      {"İZMİR", 7},  {"İSTANBUL", 7},   {"BURSA", 7},  {"ANKARA", 7},
+                                                        {"ŞANLI URFA", 5}, {"ELAZIĞ", 5}, {"DİYARBAKIR", 5}, {"KOCAELİ", 7}};
     for (const auto& [listed, d] : hippodromes)
         if (name == listed) divisor = d;
 }
@@ -104,6 +104,7 @@ private slots:
     void initTestCase() { SetUpDesignFonts(); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void randomWalk_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -113,6 +114,7 @@ private slots:
         QTest::newRow("seed 3, comma") << 3u << QChar(',');
         QTest::newRow("seed 4, full stop") << 4u << QChar('.');
     }
+    // clang-format on
 
     void randomWalk()
     {
@@ -205,7 +207,8 @@ private slots:
                     if (key < Keys.size())
                         TypeText(field, Keys[key]);
                     else
-                        QTest::keyClick(field, std::array{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Home}[static_cast<std::size_t>(key - Keys.size())]);
+                        QTest::keyClick(field, std::array{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                                          Qt::Key_Home}[static_cast<std::size_t>(key - Keys.size())]);
                 }
             } else if (action == 7 || action == 10) {
                 user.Paste(fields[pick(static_cast<int>(fields.size()))], Pastes[pick(static_cast<int>(Pastes.size()))], pick(2) == 0);
@@ -232,8 +235,7 @@ private slots:
                 QVERIFY2(e->text().size() <= e->maxLength(), qPrintable(where + " " + e->objectName()));
             }
             QVERIFY2(form.PoolDivisor == divisor, qPrintable(where));
-            if (!form.Label14->isHidden())
-                QVERIFY2((QStringList{form.Label14->text(), form.Label12->text()}) == shown, qPrintable(where));
+            if (!form.Label14->isHidden()) QVERIFY2((QStringList{form.Label14->text(), form.Label12->text()}) == shown, qPrintable(where));
             QCOMPARE(form.Label14->isHidden(), shown.isEmpty());
         }
         qInfo("%d steps: %d calculations, %d error reports, %d missing-input messages", Steps, calculations, reports, messages);

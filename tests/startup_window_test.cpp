@@ -70,9 +70,18 @@ private slots:
         TForm1 form;
         QCOMPARE(form.windowTitle(), QString("Altılı ne verir ?") + QString(55, u' ') + "Tolvenardi Bülten");
         const QList<QPair<QLabel*, QString>> labels{
-            {form.Label1, "Agf  %"}, {form.Label2, "1.koşu"}, {form.Label3, "2.koşu"}, {form.Label4, "3.koşu"},
-            {form.Label5, "4.koşu"}, {form.Label6, "5.koşu"}, {form.Label7, "6.koşu"}, {form.Label8, "Dağ. Tutar"},
-            {form.Label13, "kazançlı oyun :"}, {form.Label10, "oyun kazanç :"}, {form.Label14, "1000"}, {form.Label12, "1000"},
+            {form.Label1, "Agf  %"},
+            {form.Label2, "1.koşu"},
+            {form.Label3, "2.koşu"},
+            {form.Label4, "3.koşu"},
+            {form.Label5, "4.koşu"},
+            {form.Label6, "5.koşu"},
+            {form.Label7, "6.koşu"},
+            {form.Label8, "Dağ. Tutar"},
+            {form.Label13, "kazançlı oyun :"},
+            {form.Label10, "oyun kazanç :"},
+            {form.Label14, "1000"},
+            {form.Label12, "1000"},
             {form.Label11, "Dikkat !! Agf oranları altılıya aittir.diğer bahisler için aynı Agf oranları kullanıldığından\n"
                            "yanılma oranı daha fazla olabilir.tahmin istatistiki değerlendirmedir kesinlik içermez."},
             {form.JvHotLink1, "www.example.com"},
@@ -140,8 +149,8 @@ private slots:
     {
         TForm1 form;
         const QList<QWidget*> expected{form.Button1, form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4,
-                                       form.edit2, form.edit3, form.edit4, form.edit5, form.edit6, form.edit7, form.edit1,
-                                       form.ComboBox1};
+                                       form.edit2,   form.edit3,        form.edit4,        form.edit5,        form.edit6,
+                                       form.edit7,   form.edit1,        form.ComboBox1};
         QList<QWidget*> chain;
         QWidget* w = form.Button1;
         do {
@@ -220,9 +229,10 @@ private slots:
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         }
-        const QList<QPair<QWidget*, QString>> names{
-            {form.edit2, "1.koşu AGF"}, {form.edit7, "6.koşu AGF"}, {form.edit1, "Dağıtılacak tutar"}, {form.Button1, "Hesapla"},
-            {form.RadioButton1, "Altılı ganyan"}, {form.RadioButton4, "Üçlü ganyan"}, {form.ComboBox1, "Hipodrom"}};
+        const QList<QPair<QWidget*, QString>> names{{form.edit2, "1.koşu AGF"},           {form.edit7, "6.koşu AGF"},
+                                                    {form.edit1, "Dağıtılacak tutar"},    {form.Button1, "Hesapla"},
+                                                    {form.RadioButton1, "Altılı ganyan"}, {form.RadioButton4, "Üçlü ganyan"},
+                                                    {form.ComboBox1, "Hipodrom"}};
         for (const auto& [widget, name] : names) QCOMPARE(widget->accessibleName(), name);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.edit3)->text(QAccessible::Name), QString("2.koşu AGF"));
         // The hippodrome box and its edit part are named, never read as the current text.
@@ -247,6 +257,7 @@ private slots:
         QCOMPARE(form.windowIcon().pixmap(256).size(), QSize(256, 256));
     }
 
+    // clang-format off
     void titleFromTheProgramFileName_data()
     {
         QTest::addColumn<QString>("path");
@@ -257,6 +268,7 @@ private slots:
         QTest::newRow("cut at first stop") << "MY.APP.EXE" << "My";
         QTest::newRow("lower first letter kept") << "pROJECT1" << "project1";
     }
+    // clang-format on
     void titleFromTheProgramFileName()
     {
         QFETCH(QString, path);
@@ -290,6 +302,7 @@ private slots:
         QCOMPARE(texts, (QStringList{"&Geri al", "&Yinele", "", "Ke&s", "&Kopyala", "Ya&pıştır", "Sil", "", "Tümünü Seç"}));
     }
 
+    // clang-format off
     void errorReportAppendsAFullStopWhereDue_data()
     {
         QTest::addColumn<QString>("message");
@@ -302,6 +315,7 @@ private slots:
         QTest::newRow("slash sorts above") << "a/" << "a/.";
         QTest::newRow("non-ASCII sorts above") << "değer ğ" << "değer ğ.";
     }
+    // clang-format on
     void errorReportAppendsAFullStopWhereDue()
     {
         QFETCH(QString, message);

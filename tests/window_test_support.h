@@ -38,8 +38,13 @@ inline TShownDialog AnswerDialogs(const std::function<void()>& action, int* coun
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                    box->windowModality() == Qt::ApplicationModal, box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString()};
+            seen = {true,
+                    box->windowTitle(),
+                    box->text(),
+                    box->icon(),
+                    box->standardButtons(),
+                    box->windowModality() == Qt::ApplicationModal,
+                    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString()};
             ++dialogs;
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         }
@@ -53,8 +58,7 @@ inline TShownDialog AnswerDialogs(const std::function<void()>& action, int* coun
 
 inline void UseSeparator(QChar separator)
 {
-    QLocale::setDefault(separator == u',' ? QLocale(QLocale::Turkish, QLocale::Turkey)
-                                          : QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(separator == u',' ? QLocale(QLocale::Turkish, QLocale::Turkey) : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 // Types text key by key, Turkish letters included (QTest::keyClicks knows ASCII only).
@@ -73,14 +77,8 @@ struct TUser {
     TForm1& form;
 
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
-    void ChoosePool(int radioNumber)
-    {
-        Click(form.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(radioNumber)));
-    }
-    void Menu(QAction* item)
-    {
-        QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(item).center());
-    }
+    void ChoosePool(int radioNumber) { Click(form.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(radioNumber))); }
+    void Menu(QAction* item) { QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(item).center()); }
     void Example() { Menu(form.rnek1); }
     void Clear() { Menu(form.emizle1); }
     // Returns the dialog "Hesapla" opened, if any.

@@ -27,9 +27,9 @@ inline constexpr bool Available = false;
 // A decimal text as its grammar names the pieces.
 struct TNumberParts {
     bool negative = false;
-    std::string digits;          // every mantissa digit, separator left out
-    std::int64_t decimals = 0;   // digits after the separator
-    std::int64_t exponent = 0;   // 0 when absent or without digits
+    std::string digits;         // every mantissa digit, separator left out
+    std::int64_t decimals = 0;  // digits after the separator
+    std::int64_t exponent = 0;  // 0 when absent or without digits
 };
 
 // Optional spaces, optional sign, digits and/or the separator (at least one
@@ -112,8 +112,8 @@ struct TEstimate {
 // the steps meet them: conversions in race order then the amount, an amount
 // below one or a negative leg, division by a zero divisor, a rounding beyond
 // 64 bits, and a count outside 0 .. 2^31-1.
-inline TEstimate Estimate(const std::vector<std::string>& legTexts, const std::string& amountText, std::int32_t divisor,
-                          int legs, std::string_view separator)
+inline TEstimate Estimate(const std::vector<std::string>& legTexts, const std::string& amountText, std::int32_t divisor, int legs,
+                          std::string_view separator)
 {
     const std::string overflow = "Floating point overflow";
     const std::string range = "Girilen değerler geçerli aralığın dışında.";

@@ -5,9 +5,9 @@
 // result or exactly one of the system's error texts; where the x87 type
 // exists, every text must read as the hardware builds it, and the result
 // texts must match an independent formatter.
+#include "../x87_reference.h"
 #include "number_text.h"
 #include "payout_estimate.h"
-#include "../x87_reference.h"
 
 #include <bit>
 #include <cinttypes>
