@@ -9,7 +9,7 @@
 
 class TQuitWhenShown : public QObject {
 public:
-    explicit TQuitWhenShown(QWidget* window)
+    explicit TQuitWhenShown(QWidget* window) : QObject(window)
     {
         window->winId();  // creates the native window so its events can be watched
         window->windowHandle()->installEventFilter(this);

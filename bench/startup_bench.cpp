@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Whole-process start-up of Project1 against an empty window of the same
-// size, measured in one run: the two programs alternate, each timed from
-// launch to exit, with the peak memory the system reports for each.
+// size, on each platform in one run: the two programs alternate, each timed
+// from launch to exit, with the peak memory the system reports for each.
+// On X11 (when DISPLAY is set; run under dbus-run-session, as on a desktop)
+// and on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -21,12 +26,25 @@ struct TRun {
     long peakKiB = 0;
 };
 
-TRun Launch(const std::string& program)
+// The environment with QT_QPA_PLATFORM set to the platform asked for.
+std::vector<std::string> EnvironmentFor(const std::string& platform)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+    env.push_back("QT_QPA_PLATFORM=" + platform);
+    return env;
+}
+
+TRun Launch(const std::string& program, std::vector<std::string> env)
 {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return {};
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return {};
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -35,33 +53,50 @@ TRun Launch(const std::string& program)
     return {elapsed.count(), usage.ru_maxrss};
 }
 
-void BM_StartupAgainstEmptyWindow(benchmark::State& state)
+double Median(std::vector<double> v)
 {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platform)
+{
+    if (platform == "xcb" && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display (run under xvfb-run, or on a desktop)");
+        return;
+    }
     const std::string dir = STARTUP_PROGRAM_DIR;
-    double project = 0, empty = 0;
-    long projectPeak = 0, emptyPeak = 0;
+    const auto env = EnvironmentFor(platform);
+    std::vector<double> project, empty, ratio, peakDifference;
     for (auto _ : state) {
-        const TRun p = Launch(dir + "/startup_project1");
-        const TRun e = Launch(dir + "/startup_empty_window");
+        const TRun p = Launch(dir + "/startup_project1", env);
+        const TRun e = Launch(dir + "/startup_empty_window", env);
         if (p.seconds == 0 || e.seconds == 0) {
-            state.SkipWithError("a start-up program failed (no display? set QT_QPA_PLATFORM or run under xvfb-run)");
+            state.SkipWithError("a start-up program failed");
             return;
         }
-        project += p.seconds;
-        empty += e.seconds;
-        projectPeak = std::max(projectPeak, p.peakKiB);
-        emptyPeak = std::max(emptyPeak, e.peakKiB);
+        project.push_back(p.seconds);
+        empty.push_back(e.seconds);
+        ratio.push_back(p.seconds / e.seconds);
+        peakDifference.push_back(static_cast<double>(p.peakKiB - e.peakKiB) / 1024.0);
         state.SetIterationTime(p.seconds);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["project1_ms"] = 1000 * project / n;
-    state.counters["empty_ms"] = 1000 * empty / n;
-    state.counters["time_ratio"] = project / empty;
-    state.counters["project1_peak_MiB"] = projectPeak / 1024.0;
-    state.counters["empty_peak_MiB"] = emptyPeak / 1024.0;
-    state.counters["peak_extra_MiB"] = (projectPeak - emptyPeak) / 1024.0;
+    state.counters["project1_ms_median"] = 1000 * Median(project);
+    state.counters["empty_ms_median"] = 1000 * Median(empty);
+    state.counters["time_ratio_of_medians"] = Median(project) / Median(empty);
+    state.counters["pair_ratio_min"] = *std::min_element(ratio.begin(), ratio.end());
+    state.counters["pair_ratio_median"] = Median(ratio);
+    state.counters["pair_ratio_max"] = *std::max_element(ratio.begin(), ratio.end());
+    state.counters["peak_extra_MiB_min"] = *std::min_element(peakDifference.begin(), peakDifference.end());
+    state.counters["peak_extra_MiB_median"] = Median(peakDifference);
+    state.counters["peak_extra_MiB_max"] = *std::max_element(peakDifference.begin(), peakDifference.end());
 }
-BENCHMARK(BM_StartupAgainstEmptyWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(StartupAgainstEmptyWindow, X11, std::string("xcb"))->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupAgainstEmptyWindow, offscreen, std::string("offscreen"))
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

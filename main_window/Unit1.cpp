@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -48,6 +50,18 @@ constexpr std::array<TExampleRow, 4> ExampleRows{{
 
 QString WithLocaleSeparator(const char* text) { return QString::fromUtf8(text).replace(u',', QLocale().decimalPoint()); }
 
+// The program's icon, kept as plain pixels: decoding an image file at start-up
+// would cost more than the rest of the window's set-up, and the first image
+// read makes Qt load every image-format plug-in.
+QIcon WindowIcon()
+{
+    constexpr int Side = 256;
+    const QByteArray pixels = QResource(QStringLiteral(":/icons/window-icon-256.rgba")).uncompressedData();
+    if (pixels.size() != Side * Side * 4) return {};
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), Side, Side, Side * 4, QImage::Format_RGBA8888_Premultiplied);
+    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+}
+
 // Labels size themselves to their captions.
 void SetCaption(QLabel* label, const QString& caption)
 {
@@ -61,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(icons);  // the form's icon lives in this static library
     setupUi(this);
+    setWindowIcon(WindowIcon());
     // The hippodromes' one list; the first becomes the shown item, with no change reported.
     for (const THippodrome& h : Hippodromes) ComboBox1->addItem(QString::fromUtf8(h.Name.data(), static_cast<qsizetype>(h.Name.size())));
     // The form's own colours over the design palette, whatever the desktop's.

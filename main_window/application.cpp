@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "design_palette.h"
+#include "light_style.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -25,6 +26,7 @@ QString ErrorReportText(const QString& message)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
 {
+    setStyle(new TLightStyle);  // the desktop's own style, without its start-up cost
     // Dialogs and drop-down lists keep the design's colours too.
     setPalette(DesignPalette());
     LoadQtTurkishTexts();
