@@ -26,7 +26,8 @@ QString ErrorReportText(const QString& message)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
 {
-    setStyle(new TLightStyle);  // the desktop's own style, without its start-up cost
+    // The style chosen for this desktop (or by -style), wrapped; the proxy takes it over.
+    setStyle(new TLightStyle(style()));
     // Dialogs and drop-down lists keep the design's colours too.
     setPalette(DesignPalette());
     LoadQtTurkishTexts();
