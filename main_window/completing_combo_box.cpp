@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,13 +19,17 @@ QChar TurkishUpper(QChar c)
     return c.toUpper();
 }
 
-// Rows of a fixed height, whatever the font would ask for.
+// Rows of a fixed height, whatever the font would ask for; the width is the
+// style's, as for any row.
 class TFixedHeightDelegate : public QStyledItemDelegate {
 public:
     TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        return {style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget).width(), height_};
     }
 
 private:
@@ -44,24 +49,57 @@ bool StartsWithIgnoringTurkishCase(const QString& text, const QString& prefix)
 TCompletingComboBox::TCompletingComboBox(QWidget* parent) : QComboBox(parent)
 {
     InstallAccessibleInterfaces();
-    setEditable(true);
+    // Editable from the start, by its own line edit: setEditable() would also
+    // build the dropped-down list, which nobody may open, and which costs more
+    // memory at start-up than the rest of the box. The list is made when first
+    // asked for; its look does not depend on when.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // completion is ours, by the rule above
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { selectedItem_ = index; });
     connect(this, &QComboBox::activated, this, [this] { emit Change(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (itemHeight_ > 0) MarkRowHeights(first, last);
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         selectedItem_ = -1;
         emit Change();
     });
 }
 
+// The height also rides on each row, so that the list answers with it even
+// before it has been shown; the delegate that paints the rows is put in when
+// the list is first dropped down (or now, if the list already exists).
 void TCompletingComboBox::setItemHeight(int height)
 {
     itemHeight_ = height;
-    if (height > 0)
-        setItemDelegate(new TFixedHeightDelegate(height, this));
+    MarkRowHeights(0, count() - 1);
+    delegatePending_ = true;
+    if (findChild<QAbstractItemView*>()) InstallRowDelegate();
+}
+
+void TCompletingComboBox::MarkRowHeights(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        setItemData(row, itemHeight_ > 0 ? QVariant(QSize(-1, itemHeight_)) : QVariant(), Qt::SizeHintRole);
+}
+
+void TCompletingComboBox::InstallRowDelegate()
+{
+    if (!delegatePending_) return;
+    delegatePending_ = false;
+    if (itemHeight_ > 0)
+        setItemDelegate(new TFixedHeightDelegate(itemHeight_, this));
     else
         setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void TCompletingComboBox::showPopup()
+{
+    InstallRowDelegate();
+    QComboBox::showPopup();
 }
 
 bool TCompletingComboBox::Complete(const QString& typed)
@@ -97,7 +135,8 @@ void TCompletingComboBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Enter would otherwise pick an item whose text matches regardless of case.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+    const auto* list = findChild<QAbstractItemView*>();  // view() would build the list
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(list && list->isVisible())) {
         event->ignore();
         return;
     }

@@ -16,6 +16,8 @@ public:
     int ItemHeight() const { return itemHeight_; }
     void setItemHeight(int height);  // of each row of the dropped-down list; 0 follows the font
 
+    void showPopup() override;
+
 signals:
     void Change();
 
@@ -25,9 +27,12 @@ protected:
 
 private:
     bool Complete(const QString& typed);
+    void MarkRowHeights(int first, int last);
+    void InstallRowDelegate();
 
     int selectedItem_ = -1;  // the item the text came from; -1 once edited by hand
     int itemHeight_ = 0;
+    bool delegatePending_ = false;  // a row delegate waits for the list to be needed
 };
 
 // True when text starts with prefix, letters compared by Turkish case rules
