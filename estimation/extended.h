@@ -4,7 +4,23 @@
 // compiler, including those whose long double is a plain double; so extended
 // values are a software type, and every operation that can fail raises the
 // system's error instead of quietly yielding infinity or NaN.
+// Boost's integer header includes <iostream> for its stream operators, which
+// <istream> and <ostream> declare just as well. With libstdc++ before GCC 13,
+// <iostream> also starts the eight standard streams and the classic locale in
+// every program that links the estimation: half a megabyte of memory and a
+// slower start for a window that never prints. So it is kept out while Boost
+// is read, and a later #include <iostream> still works as usual.
+#include <istream>
+#include <ostream>
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM
+#define ALTILI_IOSTREAM_KEPT_OUT
+#endif
 #include <boost/multiprecision/cpp_bin_float.hpp>
+#ifdef ALTILI_IOSTREAM_KEPT_OUT
+#undef _GLIBCXX_IOSTREAM
+#undef ALTILI_IOSTREAM_KEPT_OUT
+#endif
 #include <cstdint>
 
 using TExtended = boost::multiprecision::cpp_bin_float_double_extended;
