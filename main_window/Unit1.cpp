@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,19 @@ QString WithLocaleSeparator(const char* text) { return QString::fromUtf8(text).r
 
 // The program's icon, kept as plain pixels: decoding an image file at start-up
 // would cost more than the rest of the window's set-up, and the first image
-// read makes Qt load every image-format plug-in.
+// read makes Qt load every image-format plug-in. The pixels are used where
+// they lie in the program file, in the format X11 window managers take, so
+// nothing is copied or converted until the desktop asks for the icon.
 QIcon WindowIcon()
 {
     constexpr int Side = 256;
-    const QByteArray pixels = QResource(QStringLiteral(":/icons/window-icon-256.rgba")).uncompressedData();
-    if (pixels.size() != Side * Side * 4) return {};
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), Side, Side, Side * 4, QImage::Format_RGBA8888_Premultiplied);
-    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    const QResource resource(QStringLiteral(":/icons/window-icon-256.bgra"));
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != Side * Side * 4) return {};
+    QImage image(resource.data(), Side, Side, Side * 4, QImage::Format_ARGB32);
+    // The bytes are blue, green, red, alpha: ARGB32 only on a little-endian machine.
+    if constexpr (std::endian::native == std::endian::big)
+        image = QImage(resource.data(), Side, Side, Side * 4, QImage::Format_RGBA8888).rgbSwapped();
+    return QIcon(QPixmap::fromImage(image, Qt::NoFormatConversion));
 }
 
 // Labels size themselves to their captions.

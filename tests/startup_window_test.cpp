@@ -257,6 +257,15 @@ private slots:
         QCOMPARE(form.windowIcon().pixmap(256).size(), QSize(256, 256));
     }
 
+    // The pixels kept in the program are the packaged icon's, channel for channel.
+    void windowIconIsThePackagedIcon()
+    {
+        TForm1 form;
+        const QImage packaged = QImage(QStringLiteral(PACKAGED_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!packaged.isNull());
+        QCOMPARE(form.windowIcon().pixmap(256).toImage().convertToFormat(QImage::Format_ARGB32), packaged);
+    }
+
     // clang-format off
     void titleFromTheProgramFileName_data()
     {

@@ -11,6 +11,7 @@ function(add_window_test name)
 endfunction()
 
 add_window_test(startup_window_test)
+target_compile_definitions(startup_window_test PRIVATE PACKAGED_ICON_PNG="${PROJECT_SOURCE_DIR}/packaging/altili-ne-verir.png")
 add_window_test(application_test)
 add_window_test(entry_fields_test)
 add_window_test(completing_combo_box_test)
