@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "design_palette.h"
+#include "fonts.h"
 #include "payout_estimate.h"
 #include "publisher.h"
 
@@ -80,6 +81,11 @@ void SetCaption(QLabel* label, const QString& caption)
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     Q_INIT_RESOURCE(icons);  // the form's icon lives in this static library
+    // The window's face, 9 pt, set before its controls are made so that they
+    // take it from the start; the labels' sizes are in the form description.
+    QFont face = DesignFace(QStringLiteral("Tahoma"));
+    face.setPointSize(9);
+    setFont(face);
     setupUi(this);
     setWindowIcon(WindowIcon());
     // The hippodromes' one list; the first becomes the shown item, with no change reported.

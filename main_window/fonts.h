@@ -4,4 +4,13 @@
 // Sans Serif. Where those faces are not installed (most Linux desktops),
 // Liberation Sans stands in: its widths are close to Tahoma's and its Turkish
 // letters are complete. Without it, the system sans serif is used.
+#include <QFont>
+#include <QString>
+
 void SetUpDesignFonts();
+
+// A font of the design's face, or of the face that stands in for it; it sets
+// nothing but the family. It names an installed face: asking for a face that
+// is not installed makes Qt search the system's fonts for fallbacks, which at
+// start-up costs as much as laying out several labels.
+QFont DesignFace(const QString& face);

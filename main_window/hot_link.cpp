@@ -53,7 +53,7 @@ void TJvHotLink::SetUrl(const QUrl& url)
 
 QFont TJvHotLink::HotTrackFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = DesignFace(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setUnderline(true);
     return font;

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -188,6 +190,31 @@ private slots:
                 if (controls[i]->isVisible() && controls[j]->isVisible())
                     QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                              qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+    }
+
+    // Every text asks for a face that is installed: Tahoma, or Liberation Sans
+    // in its place, so no search for fallbacks is needed. The window and its
+    // controls are at 9 pt; the disclaimer is at 8 pt.
+    void textsUseAnInstalledDesignFace()
+    {
+        TForm1 form;
+        const QString face = form.font().family();
+        const QStringList installed = QFontDatabase::families();
+        if (installed.contains("Tahoma"))
+            QCOMPARE(face, QString("Tahoma"));
+        else if (installed.contains("Liberation Sans"))
+            QCOMPARE(face, QString("Liberation Sans"));
+        else
+            QSKIP("neither Tahoma nor Liberation Sans is installed");
+        QCOMPARE(QFontInfo(form.font()).family(), face);
+        QCOMPARE(form.font().pointSize(), 9);
+        for (QWidget* w : form.centralwidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QCOMPARE(w->font().family(), face);
+            QCOMPARE(w->font().pointSize(), w == form.Label11 ? 8 : 9);
+        }
+        QCOMPARE(form.MainMenu1->font().family(), face);
+        QCOMPARE(TJvHotLink::HotTrackFont().family(),
+                 installed.contains("MS Sans Serif") ? QString("MS Sans Serif") : QString("Liberation Sans"));
     }
 
     void hotLinkHoverAndClick()
