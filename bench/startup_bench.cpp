@@ -3,9 +3,11 @@
 // size, on each platform in one run: the two programs alternate, each timed
 // from launch to exit, with the peak memory the system reports for each.
 // On X11 (when DISPLAY is set; run under dbus-run-session, as on a desktop)
-// and on Qt's offscreen platform.
+// and on Qt's offscreen platform. Both programs run on one CPU: the first
+// this process may use, or the one STARTUP_BENCH_CPU names.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +25,7 @@ namespace {
 
 struct TRun {
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time, which other load on the machine disturbs less
     long peakKiB = 0;
 };
 
@@ -50,7 +53,26 @@ TRun Launch(const std::string& program, std::vector<std::string> env)
     wait4(pid, &status, 0, &usage);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return {elapsed.count(), usage.ru_maxrss};
+    const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return {elapsed.count(), cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss};
+}
+
+// On a host whose cores differ in speed (shared or throttled machines; one
+// such core here ran both programs half as fast again as the other), runs
+// that land on different cores would make the ratio measure the cores.
+int PinToOneCpu()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+    int chosen = -1;
+    if (const char* asked = std::getenv("STARTUP_BENCH_CPU")) chosen = std::atoi(asked);
+    for (int cpu = 0; chosen < 0 && cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) chosen = cpu;
+    if (chosen < 0 || chosen >= CPU_SETSIZE || !CPU_ISSET(chosen, &allowed)) return -1;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(chosen, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0 ? chosen : -1;
 }
 
 double Median(std::vector<double> v)
@@ -67,7 +89,7 @@ void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platf
     }
     const std::string dir = STARTUP_PROGRAM_DIR;
     const auto env = EnvironmentFor(platform);
-    std::vector<double> project, empty, ratio, peakDifference;
+    std::vector<double> project, empty, ratio, projectCpu, emptyCpu, peakDifference;
     for (auto _ : state) {
         const TRun p = Launch(dir + "/startup_project1", env);
         const TRun e = Launch(dir + "/startup_empty_window", env);
@@ -78,12 +100,15 @@ void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platf
         project.push_back(p.seconds);
         empty.push_back(e.seconds);
         ratio.push_back(p.seconds / e.seconds);
+        projectCpu.push_back(p.cpuSeconds);
+        emptyCpu.push_back(e.cpuSeconds);
         peakDifference.push_back(static_cast<double>(p.peakKiB - e.peakKiB) / 1024.0);
         state.SetIterationTime(p.seconds);
     }
     state.counters["project1_ms_median"] = 1000 * Median(project);
     state.counters["empty_ms_median"] = 1000 * Median(empty);
     state.counters["time_ratio_of_medians"] = Median(project) / Median(empty);
+    state.counters["cpu_ratio_of_medians"] = Median(projectCpu) / Median(emptyCpu);
     state.counters["pair_ratio_min"] = *std::min_element(ratio.begin(), ratio.end());
     state.counters["pair_ratio_median"] = Median(ratio);
     state.counters["pair_ratio_max"] = *std::max_element(ratio.begin(), ratio.end());
@@ -100,4 +125,13 @@ BENCHMARK_CAPTURE(StartupAgainstEmptyWindow, offscreen, std::string("offscreen")
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const int cpu = PinToOneCpu();  // the programs started inherit it
+    benchmark::AddCustomContext("programs_on_cpu", cpu >= 0 ? std::to_string(cpu) : std::string("any (pinning failed)"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
