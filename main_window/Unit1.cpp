@@ -62,10 +62,10 @@ QIcon WindowIcon()
     constexpr int Side = 256;
     const QResource resource(QStringLiteral(":/icons/window-icon-256.bgra"));
     if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != Side * Side * 4) return {};
-    QImage image(resource.data(), Side, Side, Side * 4, QImage::Format_ARGB32);
     // The bytes are blue, green, red, alpha: ARGB32 only on a little-endian machine.
-    if constexpr (std::endian::native == std::endian::big)
-        image = QImage(resource.data(), Side, Side, Side * 4, QImage::Format_RGBA8888).rgbSwapped();
+    const QImage image = std::endian::native == std::endian::little
+                             ? QImage(resource.data(), Side, Side, Side * 4, QImage::Format_ARGB32)
+                             : QImage(resource.data(), Side, Side, Side * 4, QImage::Format_RGBA8888).rgbSwapped();
     return QIcon(QPixmap::fromImage(image, Qt::NoFormatConversion));
 }
 

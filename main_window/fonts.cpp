@@ -4,27 +4,25 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace {
-
-const QString StandIn = QStringLiteral("Liberation Sans");
-
-}  // namespace
+#include <algorithm>
 
 void SetUpDesignFonts()
 {
-    // For anything that still asks for the design faces by name. Substitutes
-    // are tried only when the named face itself is missing.
-    for (const char* family : {"Tahoma", "MS Sans Serif"}) QFont::insertSubstitutions(QString::fromLatin1(family), {StandIn});
+    for (const char* family : {"Tahoma", "MS Sans Serif"})
+        QFont::insertSubstitutions(QString::fromLatin1(family), {QStringLiteral("Liberation Sans")});
 }
 
 QFont DesignFace(const QString& face)
 {
     const QStringList installed = QFontDatabase::families();
     QFont font;
-    if (installed.contains(face, Qt::CaseInsensitive))
-        font.setFamily(face);
-    else if (installed.contains(StandIn, Qt::CaseInsensitive))
-        font.setFamily(StandIn);
-    // else: no family of its own, so the system's sans serif
-    return font;
+    for (const QString& wanted : QStringList{face} + QFont::substitutes(face)) {
+        const auto found = std::find_if(installed.begin(), installed.end(),
+                                        [&](const QString& family) { return family.compare(wanted, Qt::CaseInsensitive) == 0; });
+        if (found != installed.end()) {
+            font.setFamily(*found);  // as the system spells it
+            break;
+        }
+    }
+    return font;  // with no family of its own when none is installed: the system's sans serif
 }

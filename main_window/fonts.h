@@ -7,10 +7,12 @@
 #include <QFont>
 #include <QString>
 
+// Names each design face's stand-in, for DesignFace() and for anything that
+// asks for the faces by name (Qt tries substitutes only for a missing face).
 void SetUpDesignFonts();
 
-// A font of the design's face, or of the face that stands in for it; it sets
-// nothing but the family. It names an installed face: asking for a face that
+// A font of the design's face, or of the first installed stand-in that
+// SetUpDesignFonts() named; it sets nothing but the family. It names an installed face: asking for a face that
 // is not installed makes Qt search the system's fonts for fallbacks, which at
 // start-up costs as much as laying out several labels.
 QFont DesignFace(const QString& face);
