@@ -4,14 +4,13 @@
 #include "application.h"
 #include "design_palette.h"
 #include "fonts.h"
-#include "payout_estimate.h"
+#include "form_rules.h"
 #include "publisher.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
-#include <vector>
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -32,25 +31,9 @@ constexpr int ClientHeight = 306;
 const QColor clWhite(255, 255, 255);
 const QColor clSilver(192, 192, 192);
 
-const QString MissingInputMessage = QStringLiteral("Lütfen gerekli alanların tümünü doldurunuz.");
 const QString CalculateDescription = QStringLiteral("Kazançlı oyun sayısını ve bir oyunun kazancını hesaplar");
 
-// The built-in example of each pool: races 1..6, then the amount. An empty
-// text empties the field. Written here with a comma, shown with the user's
-// decimal separator so that "Örnek" followed by "Hesapla" always computes.
-struct TExampleRow {
-    std::array<const char*, 6> Races;
-    const char* Amount;
-};
-
-constexpr std::array<TExampleRow, 4> ExampleRows{{
-    {{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"}, "1907864"},
-    {{"", "5,42", "75,49", "30,95", "23,14", "10,23"}, "819271"},
-    {{"", "", "75,49", "30,95", "23,14", "10,23"}, "267331"},
-    {{"", "", "", "30,95", "23,14", "10,23"}, "58076"},
-}};
-
-QString WithLocaleSeparator(const char* text) { return QString::fromUtf8(text).replace(u',', QLocale().decimalPoint()); }
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The program's icon, kept as plain pixels: decoding an image file at start-up
 // would cost more than the rest of the window's set-up, and the first image
@@ -89,7 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setupUi(this);
     setWindowIcon(WindowIcon());
     // The hippodromes' one list; the first becomes the shown item, with no change reported.
-    for (const THippodrome& h : Hippodromes) ComboBox1->addItem(QString::fromUtf8(h.Name.data(), static_cast<qsizetype>(h.Name.size())));
+    for (const THippodrome& h : Hippodromes) ComboBox1->addItem(FromUtf8(h.Name));
     // The form's own colours over the design palette, whatever the desktop's.
     setPalette(palette().resolve(DesignPalette()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -213,7 +196,7 @@ void TForm1::SelectBetType(TBetType t)
     Button1->setEnabled(true);
     if (t == btPick6) rnek1->setEnabled(false);
     if (!Selector(t)->isChecked()) return;
-    if (t != btPick6) edit1->SetValue(0);
+    if (!SelectionKeepsAmount(t)) edit1->SetValue(0);
     const auto legs = LegFieldsOf(t);
     for (int race = 1; race <= 6; ++race) {
         TJvFloatEdit2* field = RaceField(race);
@@ -227,7 +210,7 @@ void TForm1::SelectBetType(TBetType t)
         }
     }
     edit1->setEnabled(true);
-    if (t != btPick6) edit1->setColor(clWhite);
+    if (!SelectionKeepsAmount(t)) edit1->setColor(clWhite);
     rnek1->setEnabled(true);
     HideResults();
 }
@@ -244,18 +227,14 @@ void TForm1::Button1Click()
     ResolveHippodrome(ComboBox1->Text().toStdString(), PoolDivisor);
     for (TBetType t : AllBetTypes) {
         if (!Selector(t)->isChecked()) continue;
-        const auto legs = LegFieldsOf(t);
-        const bool filled =
-            edit1->Value() != 0 && std::all_of(legs.begin(), legs.end(), [this](int race) { return RaceField(race)->Value() != 0; });
-        if (!filled) {
-            ShowMessage(MissingInputMessage);
-            continue;
-        }
-        std::vector<std::string> legTexts;
-        for (int race : legs) legTexts.push_back(RaceField(race)->Text().toStdString());
-        const TPayoutEstimate estimate = EstimatePayout(legTexts, edit1->Text().toStdString(), DivisorFor(t, PoolDivisor),
-                                                        BetTypes[t].PowerOfTen, LocaleDecimalSeparator());
-        ShowResults(estimate.WinningCount, estimate.PayoutPerWin);
+        std::array<std::string, 6> raceTexts;
+        for (int race = 1; race <= 6; ++race) raceTexts[static_cast<std::size_t>(race - 1)] = RaceField(race)->Text().toStdString();
+        const TCalculation calculation =
+            Calculate(t, raceTexts, edit1->Text().toStdString(), DivisorFor(t, PoolDivisor), LocaleDecimalSeparator());
+        if (calculation.Filled)
+            ShowResults(calculation.Estimate.WinningCount, calculation.Estimate.PayoutPerWin);
+        else
+            ShowMessage(FromUtf8(MissingInputMessage));
     }
     PlaceResultValues();
 }
@@ -264,7 +243,7 @@ void TForm1::ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin)
 {
     SetCaption(Label14, QString::fromStdString(FormatWinningCount(winningCount)));
     SetCaption(Label12, QString::fromStdString(FormatPayout(payoutPerWin)));
-    SetCaption(Label10, QStringLiteral("oyun kazanç  :"));
+    SetCaption(Label10, FromUtf8(PayoutCaption));
     for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(true);
 
     // For a screen reader: each value is named with its caption and can take
@@ -292,12 +271,14 @@ void TForm1::rnek1Click() { FillExample(); }
 void TForm1::FillExample()
 {
     emizle1->setEnabled(true);
+    const std::string separator = LocaleDecimalSeparator();
     for (TBetType t : AllBetTypes) {
         if (!Selector(t)->isChecked()) continue;
         const TExampleRow& row = ExampleRows[t];
-        for (int race = 1; race <= 6; ++race) RaceField(race)->SetText(WithLocaleSeparator(row.Races[static_cast<std::size_t>(race - 1)]));
-        edit1->SetText(QString::fromUtf8(row.Amount));
-        if (t == btPick6) SetCaption(Label10, QStringLiteral("Altılı"));
+        for (int race = 1; race <= 6; ++race)
+            RaceField(race)->SetText(QString::fromStdString(ExampleText(row.Races[static_cast<std::size_t>(race - 1)], separator)));
+        edit1->SetText(FromUtf8(row.Amount));
+        if (!row.PayoutCaption.empty()) SetCaption(Label10, FromUtf8(row.PayoutCaption));
     }
 }
 

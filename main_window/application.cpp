@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "design_palette.h"
+#include "form_rules.h"
 #include "light_style.h"
 
 #include <QFileInfo>
@@ -18,11 +19,7 @@ QString ApplicationTitleFromFileName(const QString& path)
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString ErrorReportText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
-    return message;
-}
+QString ErrorReportText(const QString& message) { return QString::fromStdString(::ErrorReportText(message.toStdString())); }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), title_(ApplicationTitleFromFileName(applicationFilePath()))
 {

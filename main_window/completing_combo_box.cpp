@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "completing_combo_box.h"
 
-#include "accessibility.h"
+#include "form_rules.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,12 +13,7 @@
 
 namespace {
 
-QChar TurkishUpper(QChar c)
-{
-    if (c == u'i') return QChar(0x0130);  // İ
-    if (c == QChar(0x0131)) return u'I';  // ı
-    return c.toUpper();
-}
+std::u16string_view Utf16(const QString& s) { return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())}; }
 
 // Rows of a fixed height, whatever the font would ask for; the width is the
 // style's, as for any row.
@@ -36,19 +32,54 @@ private:
     int height_;
 };
 
-}  // namespace
+// Qt's default names the box (on Linux) after its current text; this one
+// keeps the box's own name, "Hipodrom", and gives its text as the value.
+class TComboAccessible : public QAccessibleWidget {
+public:
+    explicit TComboAccessible(TCompletingComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
-bool StartsWithIgnoringTurkishCase(const QString& text, const QString& prefix)
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return box()->currentText();
+        return QAccessibleWidget::text(t);  // the name is the box's own, never its text
+    }
+    // The drop-down list, then the edit part.
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child) return -1;
+        if (child->object() == box()->view()) return 0;
+        if (box()->lineEdit() && child->object() == box()->lineEdit()) return 1;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction()) box()->showPopup();
+    }
+
+private:
+    TCompletingComboBox* box() const { return static_cast<TCompletingComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ComboAccessibleFactory(const QString& className, QObject* object)
 {
-    if (prefix.size() > text.size()) return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i)
-        if (TurkishUpper(text[i]) != TurkishUpper(prefix[i])) return false;
-    return true;
+    if (className == QLatin1String("TCompletingComboBox")) return new TComboAccessible(static_cast<TCompletingComboBox*>(object));
+    return nullptr;
 }
+
+}  // namespace
 
 TCompletingComboBox::TCompletingComboBox(QWidget* parent) : QComboBox(parent)
 {
-    InstallAccessibleInterfaces();
+    static const bool accessibleInstalled = (QAccessible::installFactory(ComboAccessibleFactory), true);
+    (void)accessibleInstalled;
     // Editable from the start, by its own line edit: setEditable() would also
     // build the dropped-down list, which nobody may open, and which costs more
     // memory at start-up than the rest of the box. The list is made when first
@@ -109,7 +140,7 @@ bool TCompletingComboBox::Complete(const QString& typed)
     const QString prefix = edit->text().left(typedEnd) + typed;
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);
-        if (!StartsWithIgnoringTurkishCase(item, prefix)) continue;
+        if (!StartsWithIgnoringTurkishCase(Utf16(item), Utf16(prefix))) continue;
         const bool different = i != selectedItem_;
         {
             const QSignalBlocker quiet(this);

@@ -34,7 +34,3 @@ private:
     int itemHeight_ = 0;
     bool delegatePending_ = false;  // a row delegate waits for the list to be needed
 };
-
-// True when text starts with prefix, letters compared by Turkish case rules
-// (i and İ, ı and I are one letter each).
-bool StartsWithIgnoringTurkishCase(const QString& text, const QString& prefix);

@@ -2,19 +2,20 @@
 #include "entry_fields.h"
 
 #include "design_palette.h"
-#include "number_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPalette>
 
-#include <algorithm>
+#include <string_view>
 
 std::string LocaleDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
-TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent), color_(DesignPalette().color(QPalette::Active, QPalette::Base))
+TNumberEdit::TNumberEdit(TFieldKind kind, QWidget* parent)
+    : QLineEdit(parent), kind_(kind), color_(DesignPalette().color(QPalette::Active, QPalette::Base))
 {
+    setMaxLength(FieldRules[kind].MaxLength);
     ApplyLook();
 }
 
@@ -48,16 +49,13 @@ void TNumberEdit::changeEvent(QEvent* event)
 // Only typed characters are checked: pasting, cutting and deleting are not.
 bool TNumberEdit::MayType(const QString& typed) const
 {
-    for (QChar c : typed)
-        if (!AcceptsCharacter(c)) return false;
-    QString after = text();
-    if (hasSelectedText())
-        after.replace(selectionStart(), selectedText().size(), typed);
-    else
-        after.insert(cursorPosition(), typed);
-    if (after.size() > maxLength()) return true;  // the length limit refuses it on its own
-    const double value = ValueOf(after);
-    return value >= minValue_ && value <= maxValue_;
+    const auto utf16 = [](const QString& s) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
+    };
+    const QString current = text();
+    const auto start = static_cast<std::size_t>(hasSelectedText() ? selectionStart() : cursorPosition());
+    const auto end = static_cast<std::size_t>(hasSelectedText() ? selectionEnd() : cursorPosition());
+    return ::MayType(kind_, utf16(current), start, end, utf16(typed), utf16(QLocale().decimalPoint()));
 }
 
 namespace {
@@ -99,37 +97,6 @@ void TNumberEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(event);
 }
 
-bool TJvFloatEdit2::AcceptsCharacter(QChar c) const
-{
-    return (c >= u'0' && c <= u'9') || c == u'+' || QString(c) == QLocale().decimalPoint();
-}
+double TNumberEdit::ValueOf(const QString& text) const { return FieldValue(kind_, text.toStdString(), LocaleDecimalSeparator()); }
 
-// Only the number characters count: 5x reads 5; what remains is read by the
-// estimate's rules, and a remainder that is no number reads 0.
-double TJvFloatEdit2::ValueOf(const QString& text) const
-{
-    const QString separator = QLocale().decimalPoint();
-    QString kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-') {
-            kept += c;
-        } else if (QStringView(text).mid(i).startsWith(separator)) {
-            kept += separator;
-            i += separator.size() - 1;
-        }
-    }
-    if (kept.isEmpty()) return 0;
-    return ReadDecimal(kept.toStdString(), separator.toStdString()).value_or(0);
-}
-
-void TJvFloatEdit2::SetValue(double value)
-{
-    setText(QString::fromStdString(FormatFloat(std::clamp(value, MinValue(), MaxValue()), LocaleDecimalSeparator())));
-}
-
-bool TJvIntegerEdit::AcceptsCharacter(QChar c) const { return c >= u'0' && c <= u'9'; }
-
-double TJvIntegerEdit::ValueOf(const QString& text) const { return ReadInteger(text.toStdString()).value_or(0); }
-
-void TJvIntegerEdit::SetValue(int value) { setText(QString::number(std::clamp<double>(value, MinValue(), MaxValue()), 'f', 0)); }
+void TNumberEdit::SetValueOf(double value) { setText(QString::fromStdString(FieldTextForValue(kind_, value, LocaleDecimalSeparator()))); }

@@ -1,33 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Why: the race and amount fields refuse a typed character that would take
-// their value out of range, read their value by the estimate's own number
-// rules, and keep a colour of their own that the disabled look hides.
+// Why: the race and amount fields, on the form's shared rules (which typed
+// character is refused, how the value is read and shown), with a colour of
+// their own that the disabled look hides.
+#include "form_rules.h"
+
 #include <QColor>
 #include <QLineEdit>
 
 class TNumberEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QColor color READ Color WRITE setColor)
-    Q_PROPERTY(double minValue READ MinValue WRITE setMinValue)
-    Q_PROPERTY(double maxValue READ MaxValue WRITE setMaxValue)
 
 public:
-    explicit TNumberEdit(QWidget* parent = nullptr);
+    TNumberEdit(TFieldKind kind, QWidget* parent);
 
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }  // shown as given: no clamping, no check
 
     QColor Color() const { return color_; }
     void setColor(const QColor& color);
-    double MinValue() const { return minValue_; }
-    void setMinValue(double value) { minValue_ = value; }
-    double MaxValue() const { return maxValue_; }
-    void setMaxValue(double value) { maxValue_ = value; }
 
 protected:
-    virtual bool AcceptsCharacter(QChar c) const = 0;
-    virtual double ValueOf(const QString& text) const = 0;
+    double ValueOf(const QString& text) const;
+    void SetValueOf(double value);  // clamped, then shown in the field's format
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -37,35 +33,26 @@ private:
     bool MayType(const QString& typed) const;
     void ApplyLook();
 
+    TFieldKind kind_;
     QColor color_;
-    double minValue_ = 0;
-    double maxValue_ = 0;
 };
 
 // An AGF percentage: digits, "+" and the locale's decimal separator.
 class TJvFloatEdit2 : public TNumberEdit {
     Q_OBJECT
 public:
-    using TNumberEdit::TNumberEdit;
+    explicit TJvFloatEdit2(QWidget* parent = nullptr) : TNumberEdit(fkRace, parent) {}
     double Value() const { return ValueOf(text()); }
-    void SetValue(double value);  // clamped, then shown in the general format
-
-protected:
-    bool AcceptsCharacter(QChar c) const override;
-    double ValueOf(const QString& text) const override;
+    void SetValue(double value) { SetValueOf(value); }
 };
 
 // The amount to distribute: digits only.
 class TJvIntegerEdit : public TNumberEdit {
     Q_OBJECT
 public:
-    using TNumberEdit::TNumberEdit;
+    explicit TJvIntegerEdit(QWidget* parent = nullptr) : TNumberEdit(fkAmount, parent) {}
     int Value() const { return static_cast<int>(ValueOf(text())); }
-    void SetValue(int value);  // clamped, then shown as digits
-
-protected:
-    bool AcceptsCharacter(QChar c) const override;
-    double ValueOf(const QString& text) const override;
+    void SetValue(int value) { SetValueOf(value); }
 };
 
 // The user's decimal separator, as the estimate expects it.

@@ -1,20 +1,53 @@
 // SPDX-License-Identifier: MIT
 #include "hot_link.h"
 
-#include "accessibility.h"
 #include "fonts.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+// Qt's default tells a screen reader that the label is plain text with no
+// action; this one tells it a link that opens.
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(TJvHotLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && link()->accessibleName().isEmpty()) return link()->text();
+        if (t == QAccessible::Value) return link()->Url().toString();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction()) link()->Open();
+    }
+
+private:
+    TJvHotLink* link() const { return static_cast<TJvHotLink*>(widget()); }
+};
+
+QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TJvHotLink")) return new TLinkAccessible(static_cast<TJvHotLink*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 TJvHotLink::TJvHotLink(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    InstallAccessibleInterfaces();
+    static const bool accessibleInstalled = (QAccessible::installFactory(LinkAccessibleFactory), true);
+    (void)accessibleInstalled;
 }
 
 void TJvHotLink::Open() const
