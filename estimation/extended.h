@@ -16,6 +16,13 @@
 #define _GLIBCXX_IOSTREAM
 #define ALTILI_IOSTREAM_KEPT_OUT
 #endif
+// Converting a double to the extended type truncates chunks of it that always
+// fit an int, so Boost.Math's rounding-error report can never be raised; its
+// default would still build the message's formatting in (a string stream and
+// the whole locale machinery: three quarters of the WebAssembly module).
+#ifndef BOOST_MATH_ROUNDING_ERROR_POLICY
+#define BOOST_MATH_ROUNDING_ERROR_POLICY ignore_error
+#endif
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #ifdef ALTILI_IOSTREAM_KEPT_OUT
 #undef _GLIBCXX_IOSTREAM

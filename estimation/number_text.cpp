@@ -153,14 +153,14 @@ std::string FormatFloat(double value, std::string_view decimalSeparator)
 {
     char buffer[64];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
 #else
     // A C++ library without the floating-point to_chars (the WebAssembly
     // build's): printf's %.15g is the same format, and no locale is ever set
     // there, so its point is ".".
     const char* end = buffer + std::min<int>(std::snprintf(buffer, sizeof buffer, "%.15g", value), sizeof buffer - 1);
 #endif
-    std::string text(buffer, end);
+    std::string text(static_cast<const char*>(buffer), end);
     if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimalSeparator);
     return text;
 }

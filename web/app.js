@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The page's own part of the form: its document, events and focus. What a
+// pool does to the fields, the examples, the typing rules, the hippodrome
+// list and the Calculate command come from the core.
+import { AMOUNT, RACE, decimalSeparator, loadCore } from "./core.js";
+import { guardTyping } from "./entry_fields.js";
+import { HippodromeBox } from "./hippodrome_box.js";
+
+const byId = (id) => document.getElementById(id);
+
+function showDialog(dialog, textElement, text) {
+  const returnTo = document.activeElement;
+  textElement.textContent = text;
+  dialog.addEventListener("close", () => returnTo?.focus?.(), { once: true });
+  dialog.showModal();
+  dialog.querySelector("button").focus();
+}
+
+async function start() {
+  const core = await loadCore();
+  const separator = decimalSeparator();
+  const rules = core.rules(separator);
+
+  const raceFields = ["edit2", "edit3", "edit4", "edit5", "edit6", "edit7"].map(byId);
+  const amountField = byId("edit1");
+  const example = byId("rnek1");
+  const clear = byId("emizle1");
+  const calculate = byId("Button1");
+  const rows = { count: byId("countRow"), payout: byId("payoutRow") };
+  const payoutCaption = byId("Label10");
+  let poolDivisor = rules.initialPoolDivisor;
+
+  for (const field of raceFields) {
+    field.maxLength = rules.fields.race.maxLength;
+    field.inputMode = "decimal";
+    guardTyping(field, RACE, core, separator);
+  }
+  amountField.maxLength = rules.fields.amount.maxLength;
+  amountField.inputMode = "numeric";
+  guardTyping(amountField, AMOUNT, core, separator);
+  for (const field of [...raceFields, amountField]) {
+    field.autocomplete = "off";
+    field.setAttribute("aria-describedby", "Label1");
+  }
+  amountField.removeAttribute("aria-describedby");
+
+  const box = new HippodromeBox({
+    input: byId("ComboBox1"),
+    button: byId("ComboBox1Button"),
+    list: byId("ComboBox1List"),
+    names: rules.hippodromes,
+    core,
+    onChange: () => {
+      poolDivisor = core.resolveHippodrome(box.text, poolDivisor);
+    },
+  });
+
+  // The pools, as one radio group in table order.
+  const poolGroup = byId("pools");
+  const selectors = rules.pools.map((pool, index) => {
+    const label = document.createElement("label");
+    const radio = document.createElement("input");
+    radio.type = "radio";
+    radio.name = "pool";
+    radio.id = `RadioButton${index + 1}`;
+    radio.value = String(index);
+    label.append(radio, ` ${pool.caption}`);
+    poolGroup.append(label);
+    radio.addEventListener("change", () => {
+      if (radio.checked) selectPool(index);
+    });
+    return radio;
+  });
+  const chosenPool = () => selectors.findIndex((radio) => radio.checked);
+
+  function hideResults() {
+    rows.count.hidden = true;
+    rows.payout.hidden = true;
+  }
+
+  function selectPool(index) {
+    const pool = rules.pools[index];
+    calculate.disabled = false;
+    if (!pool.keepsAmount) amountField.value = rules.fields.amount.zeroText;
+    raceFields.forEach((field, i) => {
+      const leg = pool.legs.includes(i + 1);
+      if (!leg) field.value = rules.fields.race.zeroText;
+      field.disabled = !leg;
+    });
+    amountField.disabled = false;
+    example.disabled = false;
+    hideResults();
+  }
+
+  example.addEventListener("click", () => {
+    clear.disabled = false;
+    const index = chosenPool();
+    if (index < 0) return;
+    const row = rules.pools[index].example;
+    raceFields.forEach((field, i) => {
+      field.value = row.races[i];
+    });
+    amountField.value = row.amount;
+    if (row.payoutCaption) payoutCaption.textContent = row.payoutCaption;
+  });
+
+  clear.addEventListener("click", () => {
+    amountField.value = rules.fields.amount.zeroText;
+    for (const field of raceFields) field.value = rules.fields.race.zeroText;
+  });
+
+  byId("Form1").addEventListener("submit", (event) => {
+    event.preventDefault();
+    const index = chosenPool();
+    const answer = core.calculate(index, raceFields.map((f) => f.value), amountField.value, box.text, poolDivisor, separator);
+    poolDivisor = answer.poolDivisor;
+    if (answer.outcome === "missing") {
+      showDialog(byId("messageDialog"), byId("messageText"), answer.message);
+    } else if (answer.outcome === "error") {
+      showDialog(byId("errorDialog"), byId("errorText"), answer.report);
+    } else if (answer.outcome === "result") {
+      byId("Label14").textContent = answer.winningCount;
+      byId("Label12").textContent = answer.payout;
+      payoutCaption.textContent = rules.texts.payout;
+      // Shown afresh, so that a screen reader announces even the same figures again.
+      hideResults();
+      requestAnimationFrame(() => {
+        rows.count.hidden = false;
+        rows.payout.hidden = false;
+      });
+    }
+  });
+
+  document.documentElement.dataset.ready = "true";
+}
+
+start().catch((error) => {
+  document.documentElement.dataset.ready = "failed";
+  throw error;
+});
+
+// Offline once opened over http(s); a page opened from a file has nothing to cache.
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The page's door to the C++ core (the form's rules and the estimate),
+// compiled to WebAssembly: every rule and figure comes from there; this file
+// only turns JavaScript values into the core's arguments and its JSON back.
+import AltiliCore from "./altili_core.mjs";
+
+export const RACE = 0;
+export const AMOUNT = 1;
+
+export async function loadCore() {
+  const module = await AltiliCore();
+  const call = (name, result, types, args) => module.ccall(name, result, types, args);
+  const json = (name, types, args) => JSON.parse(call(name, "string", types, args));
+  return {
+    rules: (separator) => json("altili_rules", ["string"], [separator]),
+    mayType: (kind, text, selectionStart, selectionEnd, typed, separator) =>
+      call("altili_may_type", "number", ["number", "string", "number", "number", "string", "string"],
+        [kind, text, selectionStart, selectionEnd, typed, separator]) === 1,
+    complete: (typedPart) => json("altili_complete", ["string"], [typedPart]),
+    resolveHippodrome: (name, poolDivisor) =>
+      call("altili_resolve_hippodrome", "number", ["string", "number"], [name, poolDivisor]),
+    calculate: (pool, races, amount, hippodrome, poolDivisor, separator) =>
+      json("altili_calculate",
+        ["number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
+        [pool, ...races, amount, hippodrome, poolDivisor, separator]),
+  };
+}
+
+// The decimal separator of the browser's language, as the window takes the
+// user's locale's.
+export function decimalSeparator(language = navigator.language) {
+  try {
+    const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
+    return part ? part.value : ".";
+  } catch {
+    return ".";
+  }
+}

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// Why: the web page reaches the form's rules and the estimate through these
+// few C functions, compiled to WebAssembly; the same functions compiled
+// natively give the figures the page must match. Texts go both ways as UTF-8,
+// selections as UTF-16 positions (as the page's fields count them), and
+// structured answers as JSON.
+#include "core_bindings.h"
+
+#include "form_rules.h"
+
+#include <string>
+
+namespace {
+
+// Answers live until the next call: the page copies each at once.
+const char* Answer(std::string text)
+{
+    static std::string answer;
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+std::string Json(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
+
+}  // namespace
+
+extern "C" {
+
+ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
+{
+    std::string json = "{\"pools\":[";
+    for (TBetType t : AllBetTypes) {
+        const TExampleRow& example = ExampleRows[t];
+        if (t != AllBetTypes.front()) json += ',';
+        json += "{\"caption\":" + Json(BetTypes[t].Caption) + ",\"legs\":[";
+        for (int race : LegFieldsOf(t)) json += (race == LegFieldsOf(t).front() ? "" : ",") + std::to_string(race);
+        json += "],\"keepsAmount\":" + std::string(SelectionKeepsAmount(t) ? "true" : "false") + ",\"example\":{\"races\":[";
+        for (std::size_t race = 0; race < example.Races.size(); ++race)
+            json += (race ? "," : "") + Json(ExampleText(example.Races[race], decimalSeparator));
+        json += "],\"amount\":" + Json(example.Amount) + ",\"payoutCaption\":" + Json(example.PayoutCaption) + "}}";
+    }
+    json += "],\"hippodromes\":[";
+    for (const THippodrome& h : Hippodromes) json += (&h == Hippodromes.data() ? "" : ",") + Json(h.Name);
+    json += "],\"initialPoolDivisor\":" + std::to_string(InitialPoolDivisor);
+    json += ",\"fields\":{";
+    for (TFieldKind kind : {fkRace, fkAmount}) {
+        json += std::string(kind == fkRace ? "\"race\"" : ",\"amount\"") + ":{\"maxLength\":" + std::to_string(FieldRules[kind].MaxLength) +
+                ",\"zeroText\":" + Json(FieldTextForValue(kind, 0, decimalSeparator)) + "}";
+    }
+    json += "},\"texts\":{\"missingInput\":" + Json(MissingInputMessage) + ",\"winningCount\":" + Json(WinningCountCaption) +
+            ",\"payout\":" + Json(PayoutCaption) + "}}";
+    return Answer(std::move(json));
+}
+
+ALTILI_EXPORT int altili_may_type(int kind, const char* text, int selectionStart, int selectionEnd, const char* typed,
+                                  const char* decimalSeparator)
+{
+    if (kind != fkRace && kind != fkAmount) return 0;
+    return MayType(static_cast<TFieldKind>(kind), Utf8ToUtf16(text), static_cast<std::size_t>(std::max(selectionStart, 0)),
+                   static_cast<std::size_t>(std::max(selectionEnd, 0)), Utf8ToUtf16(typed), Utf8ToUtf16(decimalSeparator))
+               ? 1
+               : 0;
+}
+
+ALTILI_EXPORT const char* altili_complete(const char* typedPart)
+{
+    const auto completion = CompleteHippodrome(Utf8ToUtf16(typedPart));
+    if (!completion) return Answer("null");
+    return Answer("{\"item\":" + std::to_string(completion->Item) + ",\"text\":" + Json(Utf16ToUtf8(completion->Text)) +
+                  ",\"restStart\":" + std::to_string(completion->RestStart) + "}");
+}
+
+ALTILI_EXPORT int altili_resolve_hippodrome(const char* name, int poolDivisor)
+{
+    std::int32_t divisor = poolDivisor;
+    ResolveHippodrome(name, divisor);
+    return divisor;
+}
+
+ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const char* race2, const char* race3, const char* race4,
+                                           const char* race5, const char* race6, const char* amount, const char* hippodrome,
+                                           int poolDivisor, const char* decimalSeparator)
+{
+    std::int32_t divisor = poolDivisor;
+    ResolveHippodrome(hippodrome, divisor);
+    std::string json = "{\"poolDivisor\":" + std::to_string(divisor) + ",";
+    if (!ValidPool(pool)) return Answer(json + "\"outcome\":\"none\"}");
+    const auto t = static_cast<TBetType>(pool);
+    try {
+        const TCalculation calculation =
+            Calculate(t, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), decimalSeparator);
+        if (!calculation.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
+        return Answer(json + "\"outcome\":\"result\",\"winningCount\":" + Json(FormatWinningCount(calculation.Estimate.WinningCount)) +
+                      ",\"payout\":" + Json(FormatPayout(calculation.Estimate.PayoutPerWin)) + "}");
+    } catch (const EEstimateError& error) {
+        return Answer(json + "\"outcome\":\"error\",\"report\":" + Json(ErrorReportText(error.what())) + "}");
+    }
+}
+
+}  // extern "C"

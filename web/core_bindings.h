@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Why: the one door between the web page and the C++ core (see core_bindings.cpp).
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define ALTILI_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define ALTILI_EXPORT
+#endif
+
+extern "C" {
+// The rules the page lays itself out by, as JSON, with the user's separator.
+const char* altili_rules(const char* decimalSeparator);
+// 1 when typing `typed` over [selectionStart, selectionEnd) of a field's text is accepted; kind 0 race, 1 amount.
+int altili_may_type(int kind, const char* text, int selectionStart, int selectionEnd, const char* typed, const char* decimalSeparator);
+// The hippodrome box's completion of its typed part: JSON {item, text, restStart}, or null.
+const char* altili_complete(const char* typedPart);
+// The pool divisor after the hippodrome box reads name.
+int altili_resolve_hippodrome(const char* name, int poolDivisor);
+// "Hesapla" for pool 0..3: JSON with the new poolDivisor and an outcome of
+// "result" (winningCount, payout), "missing" (message) or "error" (report).
+const char* altili_calculate(int pool, const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
+                             const char* race6, const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
+}
