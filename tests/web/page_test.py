@@ -8,49 +8,24 @@ The expected figures are the pool rules' own worked examples; the texts are
 the form's. The page is served from 127.0.0.1 by a server this test starts and
 stops, as a bettor's browser would get it from any static host.
 """
-import functools
-import http.server
 import pathlib
 import shutil
 import sys
 import tempfile
-import threading
-import time
 import unittest
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
+from serve import Server  # noqa: E402
+
 SITE = pathlib.Path(sys.argv[1]).resolve()
 AXE = pathlib.Path(sys.argv[2]).read_text(encoding="utf-8")
 MISSING = "Lütfen gerekli alanların tümünü doldurunuz."
-
-
-class Server:
-    """A static file server for the site on a free loopback port."""
-
-    def __init__(self):
-        handler = functools.partial(QuietHandler, directory=str(SITE))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-        self.thread.join()
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
 
 
 def start_browser(profile, width=1280, height=800):
@@ -67,7 +42,7 @@ def start_browser(profile, width=1280, height=800):
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = Server()
+        cls.server = Server(SITE)
         cls.profile = tempfile.mkdtemp(prefix="altili-web-")
         cls.driver = start_browser(cls.profile)
 
@@ -344,7 +319,7 @@ class PageTest(unittest.TestCase):
 
 class OfflineTest(unittest.TestCase):
     def test_reload_with_the_network_gone(self):
-        server = Server()
+        server = Server(SITE)
         profile = tempfile.mkdtemp(prefix="altili-offline-")
         driver = start_browser(profile)
         try:

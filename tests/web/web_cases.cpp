@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+// Writes random calls of the web page's core, with the native build's answer
+// to each, one JSON line a call: the WebAssembly build must answer every one
+// byte for byte the same (tests/web/compare_with_native.mjs).
+// Usage: web_cases SEED COUNT
+#include "core_bindings.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Random = std::mt19937_64;
+
+int Uniform(Random& r, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(r); }
+
+std::string Json(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+            out += buffer;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string Pick(Random& r, const std::vector<std::string>& from)
+{
+    return from[static_cast<std::size_t>(Uniform(r, 0, static_cast<int>(from.size()) - 1))];
+}
+
+// Pieces of text a user might type or paste, hostile ones among them.
+const std::vector<std::string> Pieces{"0", "1", "5",  "9", "99", ",", ".", "+",  "-",  "e",
+                                      "E", " ", "\t", "x", "İ",  "ı", "😀", "00", "e-", "1e3"};
+
+std::string RandomText(Random& r, int maxPieces)
+{
+    std::string text;
+    for (int i = Uniform(r, 0, maxPieces); i > 0; --i) text += Pick(r, Pieces);
+    return text;
+}
+
+std::string Leg(Random& r, const std::string& sep, bool hostile, bool coarse)
+{
+    if (hostile && Uniform(r, 0, 3) == 0) {
+        switch (Uniform(r, 0, 4)) {
+        case 0: return RandomText(r, 6);
+        case 1: return std::to_string(Uniform(r, 1, 9)) + "e" + std::to_string(Uniform(r, -320, 320));
+        case 2: return std::string(static_cast<std::size_t>(Uniform(r, 1, 40)), '9');
+        case 3: return "-" + std::to_string(Uniform(r, 0, 50)) + sep + "5";
+        default: return std::to_string(Uniform(r, 100, 100000));
+        }
+    }
+    const int h = coarse ? 100 * Uniform(r, 0, 99) : Uniform(r, 0, 9999);
+    return std::to_string(h / 100) + sep + std::to_string(h / 10 % 10) + std::to_string(h % 10);
+}
+
+std::string Amount(Random& r, bool hostile, bool coarse)
+{
+    if (hostile) {
+        switch (Uniform(r, 0, 4)) {
+        case 0: return RandomText(r, 6);
+        case 1: return std::to_string(Uniform(r, 5'000'001, 2'000'000'000));
+        case 2: return std::string(static_cast<std::size_t>(Uniform(r, 10, 400)), '9');
+        case 3: return "0";
+        default: return "";
+        }
+    }
+    return std::to_string(coarse ? Uniform(r, 1, 200) : Uniform(r, 1, 5'000'000));
+}
+
+const std::vector<std::string> Places{"ADANA",   "İZMİR", "İSTANBUL", "BURSA",  "ANKARA", "ŞANLI URFA", "ELAZIĞ", "DİYARBAKIR",
+                                      "KOCAELİ", "XYZ",   "adana",    "ADANA ", ""};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SEED COUNT\n", argv[0]);
+        return 2;
+    }
+    Random r(std::strtoull(argv[1], nullptr, 10));
+    const long count = std::strtol(argv[2], nullptr, 10);
+    // The rules the page lays itself out by, with either separator, then random calls.
+    for (const char* sep : {",", "."})
+        std::puts(("{\"call\":\"rules\",\"args\":[" + Json(sep) + "],\"answer\":" + Json(altili_rules(sep)) + "}").c_str());
+    for (long i = 2; i < count; ++i) {
+        const std::string sep = Uniform(r, 0, 3) == 0 ? "." : ",";
+        const int kind = Uniform(r, 0, 9);
+        std::string line;
+        if (kind < 7) {
+            // "Hesapla": ordinary figures, near rounding ties (whole percentages,
+            // small amounts), hostile texts, huge amounts, divisor 0.
+            const bool hostile = kind == 0 || kind == 1;
+            const bool coarse = kind == 2 || kind == 3;
+            const int pool = Uniform(r, 0, 3);
+            std::array<std::string, 6> races;
+            for (std::string& race : races) race = Leg(r, sep, hostile, coarse);
+            const std::string amount = Amount(r, hostile, coarse);
+            const std::string place = Pick(r, Places);
+            const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
+            line = "{\"call\":\"calculate\",\"args\":[" + std::to_string(pool);
+            for (const std::string& race : races) line += "," + Json(race);
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "],\"answer\":" +
+                    Json(altili_calculate(pool, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(), races[4].c_str(),
+                                          races[5].c_str(), amount.c_str(), place.c_str(), divisor, sep.c_str()));
+        } else if (kind < 9) {
+            // A character typed into a field.
+            const int field = Uniform(r, 0, 1);
+            const std::string text = RandomText(r, 5);
+            const int start = Uniform(r, 0, 8), end = Uniform(r, 0, 8);
+            const std::string typed = RandomText(r, 2);
+            line = "{\"call\":\"mayType\",\"args\":[" + std::to_string(field) + "," + Json(text) + "," + std::to_string(start) + "," +
+                   std::to_string(end) + "," + Json(typed) + "," + Json(sep) +
+                   "],\"answer\":" + std::to_string(altili_may_type(field, text.c_str(), start, end, typed.c_str(), sep.c_str()));
+        } else {
+            // The hippodrome box completing what was typed.
+            std::string typed = Pick(r, Places).substr(0, static_cast<std::size_t>(Uniform(r, 0, 4)));
+            if (Uniform(r, 0, 1)) typed += Pick(r, {"i", "ı", "a", "ş", "I", "e", "😀", " "});
+            line = "{\"call\":\"complete\",\"args\":[" + Json(typed) + "],\"answer\":" + Json(altili_complete(typed.c_str()));
+        }
+        std::puts((line + "}").c_str());
+    }
+    return 0;
+}

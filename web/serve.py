@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Serves the web site from a folder on the loopback address, as any static
+host would (the manifest with its own type). Usage: serve.py SITE_DIR [PORT]"""
+import functools
+import http.server
+import sys
+import threading
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".webmanifest": "application/manifest+json", ".mjs": "text/javascript"}
+    quiet = False
+
+    def log_message(self, *args):
+        if not self.quiet:
+            super().log_message(*args)
+
+
+class Server:
+    """The site served on 127.0.0.1 (port 0: a free one) from a background thread."""
+
+    def __init__(self, directory, port=0, quiet=True):
+        handler = type("Handler", (_Handler,), {"quiet": quiet})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=str(directory)))
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+if __name__ == "__main__":
+    server = Server(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 8000, quiet=False)
+    print(f"Altılı ne verir ? — {server.url}  (Ctrl+C ends it)", flush=True)
+    try:
+        server.thread.join()
+    except KeyboardInterrupt:
+        server.stop()
