@@ -17,8 +17,11 @@ function showDialog(dialog, textElement, text) {
 }
 
 async function start() {
-  const core = await loadCore();
+  // The browser compiles the core in the background meanwhile; its first
+  // use of the language's number rules costs about as much.
+  const loading = loadCore();
   const separator = decimalSeparator();
+  const core = await loading;
   const rules = core.rules(separator);
 
   const raceFields = ["edit2", "edit3", "edit4", "edit5", "edit6", "edit7"].map(byId);
@@ -119,15 +122,24 @@ async function start() {
     } else if (answer.outcome === "error") {
       showDialog(byId("errorDialog"), byId("errorText"), answer.report);
     } else if (answer.outcome === "result") {
-      byId("Label14").textContent = answer.winningCount;
-      byId("Label12").textContent = answer.payout;
+      const count = byId("Label14"), payout = byId("Label12");
+      const same = !rows.count.hidden && count.textContent === answer.winningCount && payout.textContent === answer.payout &&
+        payoutCaption.textContent === rules.texts.payout;
+      count.textContent = answer.winningCount;
+      payout.textContent = answer.payout;
       payoutCaption.textContent = rules.texts.payout;
-      // Shown afresh, so that a screen reader announces even the same figures again.
-      hideResults();
-      requestAnimationFrame(() => {
+      const show = () => {
         rows.count.hidden = false;
         rows.payout.hidden = false;
-      });
+      };
+      if (same) {
+        // The same figures again: taken away for a moment, so that a screen
+        // reader hears that the press was answered.
+        hideResults();
+        setTimeout(show, 150);
+      } else {
+        show();
+      }
     }
   });
 

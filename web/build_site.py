@@ -3,8 +3,8 @@
 """Assembles the web edition into one folder.
 
 The page's scripts are JavaScript modules. A browser refuses to load a module
-from a file:// page, so the modules (the core's glue, with the WebAssembly
-inside it, first) are joined into the one inline module script of index.html,
+from a file:// page, so the modules (the core's glue and its WebAssembly, as
+base64, first) are joined into the one inline module script of index.html,
 and the stylesheet into its style element. The page's Content-Security-Policy
 allows exactly those two by their digests. The service worker learns the
 site's files and a digest of them, so that a new site replaces the cached one.
@@ -74,13 +74,20 @@ def digest(text):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True, type=pathlib.Path, help="the web/ folder")
-    parser.add_argument("--core", required=True, type=pathlib.Path, help="the compiled core module")
+    parser.add_argument("--core", required=True, type=pathlib.Path, help="the compiled core's ES module glue")
+    parser.add_argument("--core-wasm", required=True, type=pathlib.Path, help="the compiled core's WebAssembly")
     parser.add_argument("--icons", required=True, type=pathlib.Path, nargs="+")
     parser.add_argument("--publisher-url", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     args = parser.parse_args()
 
+    # The WebAssembly, as the module that core.js imports it from.
+    wasm = base64.b64encode(args.core_wasm.read_bytes()).decode()
+    generated = {"altili_core_wasm.js": f'export const coreWasm = "{wasm}";\n'}
+
     def read(name):
+        if name in generated:
+            return generated[name]
         path = args.core if name == args.core.name else args.source / name
         return path.read_text(encoding="utf-8")
 

@@ -3,12 +3,20 @@
 // compiled to WebAssembly: every rule and figure comes from there; this file
 // only turns JavaScript values into the core's arguments and its JSON back.
 import AltiliCore from "./altili_core.mjs";
+import { coreWasm } from "./altili_core_wasm.js";
 
 export const RACE = 0;
 export const AMOUNT = 1;
 
+function decodeBase64(text) {
+  const bytes = atob(text);
+  const out = new Uint8Array(bytes.length);
+  for (let i = 0; i < bytes.length; ++i) out[i] = bytes.charCodeAt(i);
+  return out;
+}
+
 export async function loadCore() {
-  const module = await AltiliCore();
+  const module = await AltiliCore({ wasmBinary: decodeBase64(coreWasm) });
   const call = (name, result, types, args) => module.ccall(name, result, types, args);
   const json = (name, types, args) => JSON.parse(call(name, "string", types, args));
   return {

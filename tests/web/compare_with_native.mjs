@@ -3,7 +3,7 @@
 // web_cases writes must get the same answer, byte for byte.
 // Usage: node compare_with_native.mjs CORE_MODULE WEB_CASES SEED COUNT
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createInterface } from "node:readline";
 import { pathToFileURL } from "node:url";
 
@@ -13,7 +13,7 @@ if (!existsSync(casesProgram)) {
   process.exit(1);
 }
 const { default: AltiliCore } = await import(pathToFileURL(modulePath).href);
-const core = await AltiliCore();
+const core = await AltiliCore({ wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, ".wasm")) });
 const s = "string", n = "number";
 const calls = {
   calculate: (args) => core.ccall("altili_calculate", s, [n, s, s, s, s, s, s, s, s, n, s], args),

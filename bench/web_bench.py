@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The web edition's costs, as a bettor's phone or PC meets them.
+
+Usage (after bash scripts/build and bash scripts/build web):
+    /usr/bin/python3 bench/web_bench.py [RUNS]
+
+Reports
+  - the site's transfer size: each file raw and gzip -9, and the whole;
+  - the time from navigation to the first result (a script chooses the six-leg
+    pool, presses "Örnek", then "Hesapla") against a page with one field and
+    one button served the same way, as a ratio of medians and per pair, with
+    the service worker and the cache cleared before every load (a first visit);
+  - one "Hesapla" through the page's core call, WebAssembly under node
+    against native, as a ratio.
+Goals: the site at most 128 KiB gzip; the first result at most 1.5x the plain
+page; a core call at most 3x native.
+"""
+import gzip
+import json
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "web"))
+from serve import Server  # noqa: E402
+
+SITE = ROOT / "build-web" / "web" / "site"
+PLAIN = ROOT / "bench" / "plain_page"
+
+# Runs in every page before its own scripts: drives it to its first result
+# and notes the time since navigation began.
+DRIVER = """
+(() => {
+  const done = () => { window.firstResult = performance.now(); };
+  const watch = (element, test) => new MutationObserver((_, observer) => {
+    if (test()) { observer.disconnect(); done(); }
+  }).observe(element, {attributes: true, childList: true, subtree: true, characterData: true});
+  document.addEventListener("DOMContentLoaded", () => {
+    const plain = document.getElementById("button");
+    if (plain) {
+      watch(document.body, () => document.getElementById("result").textContent !== "");
+      plain.click();
+      return;
+    }
+    const go = () => {
+      document.getElementById("RadioButton1").click();
+      document.getElementById("rnek1").click();
+      watch(document.getElementById("results"), () => !document.getElementById("countRow").hidden);
+      document.getElementById("Button1").click();
+    };
+    if (document.documentElement.dataset.ready === "true") go();
+    else new MutationObserver((_, observer) => {
+      if (document.documentElement.dataset.ready === "true") { observer.disconnect(); go(); }
+    }).observe(document.documentElement, {attributes: true});
+  });
+})();
+"""
+
+
+def spread(values):
+    return f"min {min(values):.2f} / median {statistics.median(values):.2f} / max {max(values):.2f}"
+
+
+def sizes():
+    print("Transfer size (bytes):")
+    total_raw = total_gz = 0
+    for path in sorted(SITE.iterdir()):
+        raw = path.read_bytes()
+        gz = len(gzip.compress(raw, 9))
+        total_raw += len(raw)
+        total_gz += gz
+        print(f"  {path.name:24} raw {len(raw):8}  gzip {gz:8}")
+    print(f"  {'whole site':24} raw {total_raw:8}  gzip {total_gz:8}  ({total_gz / 1024:.1f} KiB gzip; goal 128 KiB)")
+
+
+def start_browser(profile):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-quic", "--lang=tr-TR", f"--user-data-dir={profile}", "--window-size=1280,800"):
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def first_results(runs):
+    from selenium.webdriver.support.ui import WebDriverWait
+
+    site, plain = Server(SITE), Server(PLAIN)
+    driver = start_browser(tempfile.mkdtemp(prefix="altili-bench-"))
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    times = {"page": [], "plain": []}
+    try:
+        for run in range(runs + 1):
+            for name, server in (("page", site), ("plain", plain)) if run % 2 else (("plain", plain), ("page", site)):
+                origin = server.url.rstrip("/")
+                driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+                driver.get("about:blank")
+                driver.get(server.url)
+                WebDriverWait(driver, 20).until(lambda d: d.execute_script("return window.firstResult !== undefined"))
+                if run:  # the first round warms the browser up
+                    times[name].append(driver.execute_script("return window.firstResult"))
+    finally:
+        driver.quit()
+        site.stop()
+        plain.stop()
+    ratios = [p / q for p, q in zip(times["page"], times["plain"])]
+    print(f"Navigation to first result, ms ({runs} loads each, first visits):")
+    print(f"  page  {spread(times['page'])}")
+    print(f"  plain {spread(times['plain'])}")
+    print(f"  ratio of medians {statistics.median(times['page']) / statistics.median(times['plain']):.2f}"
+          f"  (pairs: {spread(ratios)}; goal 1.5)")
+
+
+def core_calls():
+    native = json.loads(subprocess.run([str(ROOT / "build" / "bench" / "core_call_bench")], check=True,
+                                       capture_output=True, text=True).stdout)
+    wasm = json.loads(subprocess.run(["node", str(ROOT / "build-web" / "web" / "core_call_bench.js")], check=True,
+                                     capture_output=True, text=True).stdout)
+    if native["checksum"] != wasm["checksum"]:
+        sys.exit("the two builds answered differently")
+    n, w = native["nsPerCall"], wasm["nsPerCall"]
+    print("One \"Hesapla\" through the core call (six-leg example), ns per call, 15 rounds:")
+    print(f"  native {spread(n)}")
+    print(f"  wasm   {spread(w)}")
+    print(f"  ratio of medians {statistics.median(w) / statistics.median(n):.2f}  (goal 3)")
+
+
+if __name__ == "__main__":
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+    sizes()
+    core_calls()
+    first_results(runs)
