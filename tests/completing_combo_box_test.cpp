@@ -4,8 +4,11 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -70,6 +73,32 @@ private slots:
         QCOMPARE(box->Text(), text);
         QCOMPARE(box->lineEdit()->selectedText(), selected);
         QCOMPARE(log.texts, changes);
+    }
+
+    // A letter an input method commits (a phone keyboard, a compose key)
+    // completes as a typed one does, and the window takes its divisor.
+    void inputMethodLettersComplete()
+    {
+        TForm1 form;
+        TCompletingComboBox* box = form.ComboBox1;
+        QCOMPARE(form.PoolDivisor, 0);
+        // The typed letter keeps its case: şANLI URFA names no hippodrome.
+        for (const auto& [letter, name, rest, divisor] :
+             {std::tuple{"ş", "şANLI URFA", "ANLI URFA", 0}, std::tuple{"Ş", "ŞANLI URFA", "ANLI URFA", 5},
+              std::tuple{"İ", "İZMİR", "ZMİR", 7}}) {
+            ClearText(box);
+            QInputMethodEvent commit;
+            commit.setCommitString(QString::fromUtf8(letter));
+            QApplication::sendEvent(box, &commit);
+            QCOMPARE(box->Text(), QString::fromUtf8(name));
+            QCOMPARE(box->lineEdit()->selectedText(), QString::fromUtf8(rest));
+            QCOMPARE(form.PoolDivisor, divisor);
+        }
+        // A composition still under way completes nothing.
+        ClearText(box);
+        QInputMethodEvent composing(QStringLiteral("i"), {});
+        QApplication::sendEvent(box, &composing);
+        QCOMPARE(box->lineEdit()->selectedText(), QString());
     }
 
     void editsTellTheHandler()

@@ -213,15 +213,34 @@ private slots:
         QVERIFY(form.RadioButton2->isChecked());
         QVERIFY(form.Label14->isHidden());
         QCOMPARE(form.Label14->focusPolicy(), Qt::NoFocus);
+        // "Hesapla" no longer describes results that are gone.
+        QCOMPARE(form.Button1->accessibleDescription(), QString("Kazançlı oyun sayısını ve bir oyunun kazancını hesaplar"));
+    }
+
+    // Down and Right step to the next pool, Up and Left to the one before,
+    // wrapping from the first to the last.
+    void arrowKeyChoosesAPoolBeforeAnyIsChosen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "RadioButton2";
+        QTest::newRow("Right") << int(Qt::Key_Right) << "RadioButton2";
+        QTest::newRow("Up wraps") << int(Qt::Key_Up) << "RadioButton4";
+        QTest::newRow("Left wraps") << int(Qt::Key_Left) << "RadioButton4";
     }
 
     void arrowKeyChoosesAPoolBeforeAnyIsChosen()
     {
+        QFETCH(int, key);
+        QFETCH(QString, chosen);
         TWindow w;
         w.form.RadioButton1->setFocus();
-        Press(Qt::Key_Down);
-        QVERIFY(w.form.RadioButton2->isChecked());
-        QCOMPARE(Focused(), w.form.RadioButton2);
+        Press(static_cast<Qt::Key>(key));
+        auto* expected = w.form.findChild<QRadioButton*>(chosen);
+        QVERIFY(expected->isChecked());
+        QCOMPARE(Focused(), static_cast<QWidget*>(expected));
+        for (QRadioButton* other : w.form.findChildren<QRadioButton*>())
+            if (other != expected) QVERIFY(!other->isChecked());
     }
 
     // The desktop hands Qt a dark palette; the window keeps its design colours.

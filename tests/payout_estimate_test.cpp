@@ -114,6 +114,9 @@ TEST(EstimatePayout, ErrorsCarryTheTextTheUserSees)
         {"empty leg", btPick3, {"", "23,14", "10,23"}, "58076", 25, "'' is not a valid floating point value"},
         {"legs convert in race order", btPick3, {"1e400", "x", "1"}, "58076", 25, "Floating point overflow"},
         {"the first bad text stops it", btPick3, {"x", "1e400", "1"}, "58076", 25, "'x' is not a valid floating point value"},
+        {"a bad race before a bad amount", btPick3, {"5x", "23,14", "10,23"}, "y", 25, "'5x' is not a valid floating point value"},
+        {"a race too large before a bad amount", btPick3, {"1e400", "23,14", "10,23"}, "y", 25, "Floating point overflow"},
+        {"2A stored as a double overflows", btPick3, legs3, "1e308", 25, "Floating point overflow"},
         {"texts convert before dividing", btPick6, std::vector<std::string>(6, "1"), "?", 0, "'?' is not a valid floating point value"},
         {"no hippodrome yet", btPick6, SixLegExample, "1907864", 0, "Floating point division by zero"},
         {"five-leg, no hippodrome yet", btPick5, {"5,42", "75,49", "30,95", "23,14", "10,23"}, "819271", 0, "Floating point division by zero"},
@@ -130,6 +133,29 @@ TEST(EstimatePayout, ErrorsCarryTheTextTheUserSees)
     };
     // clang-format on
     for (const Row& r : rows) EXPECT_EQ(ErrorOf(r.t, r.legs, r.amount, r.divisor), r.error) << r.what;
+}
+
+// 2A is stored as a double before K is computed. An amount with more
+// precision than a double (only pasting makes one) loses it there: with
+// A = 1.0625 + 1e-19, double(2A) is 2.125, so K = round(8.5) = 8 (ties to
+// even), where 2A kept in extended precision would give K = 9. Then
+// N = round(8 x 0.99970003) = 8, P = round(A / 8) = 0. The x87 hardware,
+// storing 2A with fst, gives the same.
+TEST(EstimatePayout, TwiceTheAmountIsStoredAsADoubleBeforeK)
+{
+    const std::vector<std::string> legs(3, "99,99");
+    struct Row {
+        const char* amount;
+        std::int32_t k, n;
+    };
+    // The second: A = 1000.0625 + 1e-16, K = round(8000.5) = 8000, N = round(7997.6).
+    for (const Row& r : {Row{"1,0625000000000000001", 8, 8}, Row{"1000,0625000000000001", 8000, 7998}}) {
+        SCOPED_TRACE(r.amount);
+        const TPayoutSteps steps = EstimatePayoutSteps(legs, r.amount, 25, BetTypes[btPick3].PowerOfTen, ",");
+        EXPECT_EQ(steps.PlayedCombinations, r.k);
+        EXPECT_EQ(steps.Result.WinningCount, r.n);
+        EXPECT_EQ(steps.Result.PayoutPerWin, 0);
+    }
 }
 
 TEST(EstimatePayout, LargestAmountsThatStillFitAreComputed)

@@ -243,8 +243,12 @@ private slots:
         TUrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         QTest::mouseClick(link, Qt::LeftButton);
+        // From the keyboard too: the link is a tab stop, and each of these keys opens it.
+        link->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(link, key);
+        QTest::keyClick(link, Qt::Key_A);  // any other key does not
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://www.example.com/")});
+        QCOMPARE(catcher.opened, QList<QUrl>(4, QUrl("https://www.example.com/")));
     }
 
     void everyControlHasAnAccessibleName()

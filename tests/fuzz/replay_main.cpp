@@ -27,6 +27,10 @@ int main(int argc, char** argv)
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path where(argv[i]);
+        if (!std::filesystem::exists(where)) {
+            std::fprintf(stderr, "%s: no such file or folder\n", argv[i]);
+            return 1;
+        }
         if (std::filesystem::is_directory(where)) {
             for (const auto& entry : std::filesystem::directory_iterator(where))
                 if (entry.is_regular_file()) Replay(entry.path()), ++inputs;
@@ -34,6 +38,10 @@ int main(int argc, char** argv)
             Replay(where), ++inputs;
         }
     }
+    if (inputs == 0) {
+        std::fprintf(stderr, "no input to replay\n");
+        return 1;
+    }
     std::printf("%d inputs replayed, none failed\n", inputs);
-    return inputs > 0 ? 0 : 1;
+    return 0;
 }
