@@ -100,6 +100,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         QApplication::sendEvent(target, &release);
     });
 
+    Announcer = new TAnnouncer(centralwidget);
+    Announcer->setObjectName(QStringLiteral("Announcer"));
+
     centralwidget->setFixedSize(ClientWidth, ClientHeight);
     setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
     ConnectHandlers();
@@ -258,6 +261,7 @@ void TForm1::ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin)
     setTabOrder(Button1, Label14);
     setTabOrder(Label14, Label12);
     Button1->setAccessibleDescription(count + QStringLiteral(", ") + payout);
+    Announcer->Announce(count + QStringLiteral(", ") + payout);
 }
 
 void TForm1::PlaceResultValues()

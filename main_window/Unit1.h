@@ -5,6 +5,7 @@
 // show what it returns. It does no arithmetic of its own.
 #include "ui_Unit1.h"
 
+#include "announcer.h"
 #include "bet_types.h"
 
 #include <QMainWindow>
@@ -44,6 +45,8 @@ private:
     void PlaceResultValues();
     void FillExample();
     void ClearFields();
+
+    TAnnouncer* Announcer = nullptr;  // speaks the results to a screen reader
 
     QRadioButton* Selector(TBetType t) const;
     TJvFloatEdit2* RaceField(int race) const;  // race 1..6

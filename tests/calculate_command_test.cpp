@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +30,42 @@ private slots:
     void initTestCase() { SetUpDesignFonts(); }
     void init() { UseSeparator(','); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // A screen reader hears both results the moment they appear, while the
+    // focus stays on "Hesapla": a notification is shown with them (showing is
+    // what the accessibility bridge reports), and shown again when the same
+    // results come again. Nothing of it is drawn.
+    void resultsAreAnnouncedAsANotification()
+    {
+        struct TShowCounter : QObject {
+            QStringList names;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show) names << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+                return false;
+            }
+        } shows;
+        TWindow w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        auto* announcer = w.form.findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        announcer->installEventFilter(&shows);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+        w.user.ChoosePool(1);
+        w.user.Example();
+        w.user.Calculate();
+        w.user.Calculate();
+        const QString results = QStringLiteral("kazançlı oyun 940 adet, oyun kazanç 2030 tl");
+        QCOMPARE(shows.names, QStringList({results, results}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.form.Button1));
+        // A missing field tells nothing new.
+        w.user.Retype(w.form.edit4, QString());
+        w.user.Calculate();
+        QCOMPARE(shows.names.size(), 2);
+    }
 
     // clang-format off
     void exampleFigures_data()

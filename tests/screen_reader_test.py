@@ -100,7 +100,8 @@ try:
         sys.exit(1)
 
     # Names and roles, as a screen reader reads them.
-    expected = [("text", "%d.koşu AGF" % race) for race in range(1, 7)] + [
+    ordinals = ["Birinci", "İkinci", "Üçüncü", "Dördüncü", "Beşinci", "Altıncı"]
+    expected = [("text", "%s koşu AGF" % ordinal) for ordinal in ordinals] + [
         ("text", "Dağıtılacak tutar"), ("push button", "Hesapla"), ("radio button", "Altılı ganyan"),
         ("radio button", "Beşli ganyan"), ("radio button", "Dörtlü ganyan"), ("radio button", "Üçlü ganyan"),
         ("combo box", "Hipodrom"), ("menu item", "Örnek"), ("menu item", "Temizle")]
@@ -126,7 +127,7 @@ try:
     check(radio.getState().contains(pyatspi.STATE_CHECKED), "'Altılı ganyan' is chosen")
     act(find(app, "menu item", "Örnek"), "click", "press", "Press", "Click", "activate")
     pump(0.3)
-    first = find(app, "text", "1.koşu AGF")
+    first = find(app, "text", "Birinci koşu AGF")
     race1 = first.queryText().getText(0, -1) if first else ""
     check(race1 in ("5,75", "5.75"), "the example fills race 1 with 5,75 (in the locale's separator): '%s'" % race1)
     button = find(app, "push button", "Hesapla")

@@ -260,12 +260,13 @@ private slots:
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         }
-        const QList<QPair<QWidget*, QString>> names{{form.edit2, "1.koşu AGF"},           {form.edit7, "6.koşu AGF"},
+        const QList<QPair<QWidget*, QString>> names{{form.edit2, "Birinci koşu AGF"},     {form.edit7, "Altıncı koşu AGF"},
                                                     {form.edit1, "Dağıtılacak tutar"},    {form.Button1, "Hesapla"},
                                                     {form.RadioButton1, "Altılı ganyan"}, {form.RadioButton4, "Üçlü ganyan"},
                                                     {form.ComboBox1, "Hipodrom"}};
         for (const auto& [widget, name] : names) QCOMPARE(widget->accessibleName(), name);
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.edit3)->text(QAccessible::Name), QString("2.koşu AGF"));
+        // Ordinals in words: a synthesizer reads "1.koşu" as "bir koşu".
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.edit3)->text(QAccessible::Name), QString("İkinci koşu AGF"));
         // The hippodrome box and its edit part are named, never read as the current text.
         QCOMPARE(QAccessible::queryAccessibleInterface(form.ComboBox1)->text(QAccessible::Name), QString("Hipodrom"));
         QCOMPARE(QAccessible::queryAccessibleInterface(form.ComboBox1)->text(QAccessible::Value), QString("ADANA"));
