@@ -15,6 +15,7 @@ std::string LocaleDecimalSeparator() { return QLocale().decimalPoint().toStdStri
 TNumberEdit::TNumberEdit(TFieldKind kind, QWidget* parent)
     : QLineEdit(parent), kind_(kind), color_(DesignPalette().color(QPalette::Active, QPalette::Base))
 {
+    InstallEntryFieldAccessible();
     setMaxLength(FieldRules[kind].MaxLength);
     ApplyLook();
 }

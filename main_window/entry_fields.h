@@ -55,5 +55,8 @@ public:
     void SetValue(int value) { SetValueOf(value); }
 };
 
+// The fields' accessible interface (entry_field_accessible.cpp); every field installs it.
+void InstallEntryFieldAccessible();
+
 // The user's decimal separator, as the estimate expects it.
 std::string LocaleDecimalSeparator();

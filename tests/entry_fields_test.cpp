@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QtTest>
 
@@ -35,6 +36,50 @@ class EntryFieldsTest : public QObject {
 private slots:
     void initTestCase() { SetUpDesignFonts(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // A screen reader reads a field's text in attribute runs: the whole text
+    // is one run, so that no character is left out of what it speaks (with
+    // Qt's own runs, one per character and empty, Orca spoke 5,75 as "5,7").
+    void screenReaderReadsTheWholeText()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QLineEdit* field : {static_cast<QLineEdit*>(form.edit2), static_cast<QLineEdit*>(form.edit1)}) {
+            field->setEnabled(true);
+            field->setText(field == form.edit1 ? "1907864" : "5,75");
+            field->selectAll();
+            field->repaint();  // the line edit places its text when it paints
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+            QCOMPARE(a->role(), QAccessible::EditableText);
+            QVERIFY(a->state().editable && a->state().selectableText);
+            QAccessibleTextInterface* text = a->textInterface();
+            QVERIFY(text && a->editableTextInterface());
+            const int length = static_cast<int>(field->text().size());
+            QCOMPARE(text->characterCount(), length);
+            QCOMPARE(text->text(0, length), field->text());
+            for (int offset = 0; offset < length; ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, length);
+            }
+            int start = -1, end = -1;
+            QCOMPARE(text->selectionCount(), 1);
+            text->selection(0, &start, &end);
+            QCOMPARE(QPair(start, end), QPair(0, length));
+            QCOMPARE(a->text(QAccessible::Value), field->text());
+            // Each character lies inside the field, left of the next.
+            const QRect shown(field->mapToGlobal(QPoint(0, 0)), field->size());
+            for (int offset = 0; offset < length; ++offset) {
+                const QRect r = text->characterRect(offset);
+                QVERIFY2(shown.contains(r), qPrintable(QString::number(offset)));
+                if (offset > 0) QVERIFY(r.left() > text->characterRect(offset - 1).left());
+                const int at = text->offsetAtPoint(r.center());  // before or after the character, by the half
+                QVERIFY2(at == offset || at == offset + 1, qPrintable(QString::number(offset)));
+            }
+        }
+    }
 
     // clang-format off
     void typingAndPasting_data()
