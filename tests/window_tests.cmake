@@ -51,3 +51,17 @@ if(XVFB_RUN AND DBUS_RUN_SESSION AND EXISTS /usr/bin/python3 AND NOT ALTILI_SANI
                    ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py $<TARGET_FILE:Project1>)
   set_tests_properties(screen_reader PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 endif()
+
+# What a blind user hears: Orca speaking through speech-dispatcher into a
+# file, the window driven by real keys (a window manager, a private bus).
+find_program(ORCA orca)
+find_program(XDOTOOL xdotool)
+find_program(OPENBOX openbox)
+find_program(LOCALEDEF localedef)
+if(XVFB_RUN AND DBUS_RUN_SESSION AND ORCA AND XDOTOOL AND OPENBOX AND LOCALEDEF AND EXISTS /usr/lib/speech-dispatcher-modules/sd_generic
+   AND EXISTS /usr/bin/python3 AND NOT ALTILI_SANITIZE)
+  add_test(NAME screen_reader_speech
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
+                   ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py $<TARGET_FILE:Project1>)
+  set_tests_properties(screen_reader_speech PROPERTIES TIMEOUT 150 RUN_SERIAL TRUE)
+endif()
