@@ -67,7 +67,8 @@ private slots:
             int start = -1, end = -1;
             QCOMPARE(text->selectionCount(), 1);
             text->selection(0, &start, &end);
-            QCOMPARE(QPair(start, end), QPair(0, length));
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
             QCOMPARE(a->text(QAccessible::Value), field->text());
             // Each character lies inside the field, left of the next.
             const QRect shown(field->mapToGlobal(QPoint(0, 0)), field->size());
