@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPalette>
+#include <QSignalBlocker>
 
 #include <string_view>
 
@@ -39,6 +40,36 @@ void TNumberEdit::ApplyLook()
     p.setColor(QPalette::Disabled, QPalette::Text, standard.color(QPalette::Disabled, QPalette::Text));
     setPalette(p);
     setAlignment(isEnabled() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Tabbing into a field selects its text and leaving it deselects it, as it
+// always has. A screen reader speaks every selection change, so each field
+// was heard twice on arrival ("5,75 selected", then the field with its
+// value) and "selection removed" on leaving. Those two changes are made with
+// the line edit's text engine (its one child object) kept quiet, so they
+// reach no one but the screen: the reader still finds the text selected when
+// it reads the field it has just come to.
+template <typename F>
+void TNumberEdit::QuietSelection(F change)
+{
+    QObject* engine = nullptr;
+    for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) engine = child;
+    {
+        const QSignalBlocker quiet(engine);
+        change();
+    }
+    update();
+}
+
+void TNumberEdit::focusInEvent(QFocusEvent* event)
+{
+    QuietSelection([&] { QLineEdit::focusInEvent(event); });
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent* event)
+{
+    QuietSelection([&] { QLineEdit::focusOutEvent(event); });
 }
 
 void TNumberEdit::changeEvent(QEvent* event)

@@ -28,9 +28,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool MayType(const QString& typed) const;
+    template <typename F>
+    void QuietSelection(F change);
     void ApplyLook();
 
     TFieldKind kind_;

@@ -37,6 +37,26 @@ private slots:
     void initTestCase() { SetUpDesignFonts(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
+    // Tab selects a field's text and leaving it deselects it, as ever, though
+    // these two changes are kept from the screen reader.
+    void tabSelectsTheTextAndLeavingDeselectsIt()
+    {
+        TWindow w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.user.ChoosePool(1);
+        w.user.Example();
+        w.form.edit2->setFocus(Qt::TabFocusReason);
+        QVERIFY(!w.form.edit2->text().isEmpty());
+        QCOMPARE(w.form.edit2->selectedText(), w.form.edit2->text());
+        QTest::keyClick(w.form.edit2, Qt::Key_Tab);
+        QVERIFY(!w.form.edit2->hasFocus());
+        QVERIFY(!w.form.edit2->hasSelectedText());
+        QCOMPARE(w.form.edit3->selectedText(), w.form.edit3->text());
+        QTest::keyClick(w.form.edit3, Qt::Key_7);  // typing replaces the selection
+        QCOMPARE(w.form.edit3->text(), QString("7"));
+    }
+
     // A screen reader reads a field's text in attribute runs: the whole text
     // is one run, so that no character is left out of what it speaks (with
     // Qt's own runs, one per character and empty, Orca spoke 5,75 as "5,7").

@@ -9,8 +9,9 @@ Orca speaks through speech-dispatcher, whose one output module here writes
 every utterance to a file instead of a sound card; Orca and the synthesizer
 run in Turkish (a private copy of the tr_TR locale), as the window's users
 hear it. The test plays the six-leg example by keys and checks what is
-spoken: each field once with its whole value, both results right after
-Return on "Hesapla", and the message when a field is empty. Every process it
+spoken: each field once with its name and whole value, nothing about its
+selection when it is left, both results right after Return on "Hesapla",
+and the message when a field is empty. Every process it
 starts is ended by its id.
 """
 import os
@@ -139,7 +140,8 @@ def main():
                 break
         values = [s.split()[0].rstrip(".") for s in said if s.strip() and s.strip()[0].isdigit()]
         check(any(name in s for s in said), f"the field is named \"{name}\"", said)
-        check(value in values and all(v == value for v in values), f"its value is heard whole, {value}", said)
+        check(values == [value], f"its value is heard once, whole: {value}", said)
+        check(not any("seçimi kaldırıldı" in s for s in said), "leaving a field says nothing of its selection", said)
     check(not any("5 .000" in s or "koşu AGF" in s and s[0].isdigit() for s in said), "the amount's range reads as words", said)
     # "Hesapla": Return, and both results are heard at once, focus staying.
     for _ in range(8):
