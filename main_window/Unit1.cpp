@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "form_rules.h"
 #include "publisher.h"
+#include "qt_text.h"
 
 #include <algorithm>
 #include <array>
@@ -32,8 +33,6 @@ const QColor clWhite(255, 255, 255);
 const QColor clSilver(192, 192, 192);
 
 const QString CalculateDescription = QStringLiteral("Kazançlı oyun sayısını ve bir oyunun kazancını hesaplar");
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The program's icon, kept as plain pixels: decoding an image file at start-up
 // would cost more than the rest of the window's set-up, and the first image

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -15,18 +17,11 @@ public:
     }
 };
 
-QAccessibleInterface* AnnouncerAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TAnnouncer")) return new TAnnouncerAccessible(static_cast<TAnnouncer*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(AnnouncerAccessibleFactory), true);
-    (void)accessibleInstalled;
+    InstallAccessibleInterface<TAnnouncer, TAnnouncerAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(0, 0);

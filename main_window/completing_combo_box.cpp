@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "completing_combo_box.h"
 
+#include "accessible_factory.h"
 #include "form_rules.h"
+#include "qt_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -12,8 +14,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-
-std::u16string_view Utf16(const QString& s) { return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())}; }
 
 // Rows of a fixed height, whatever the font would ask for; the width is the
 // style's, as for any row.
@@ -68,18 +68,11 @@ private:
     TCompletingComboBox* box() const { return static_cast<TCompletingComboBox*>(widget()); }
 };
 
-QAccessibleInterface* ComboAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TCompletingComboBox")) return new TComboAccessible(static_cast<TCompletingComboBox*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 TCompletingComboBox::TCompletingComboBox(QWidget* parent) : QComboBox(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(ComboAccessibleFactory), true);
-    (void)accessibleInstalled;
+    InstallAccessibleInterface<TCompletingComboBox, TComboAccessible>();
     // Editable from the start, by its own line edit: setEditable() would also
     // build the dropped-down list, which nobody may open, and which costs more
     // memory at start-up than the rest of the box. The list is made when first
@@ -140,7 +133,7 @@ bool TCompletingComboBox::Complete(const QString& typed)
     const QString prefix = edit->text().left(typedEnd) + typed;
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);
-        if (!StartsWithIgnoringTurkishCase(Utf16(item), Utf16(prefix))) continue;
+        if (!StartsWithIgnoringTurkishCase(Utf16View(item), Utf16View(prefix))) continue;
         const bool different = i != selectedItem_;
         {
             const QSignalBlocker quiet(this);

@@ -6,6 +6,8 @@
 // whole text is one run, and everything else reads the line edit as it is.
 #include "entry_fields.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QStyle>
@@ -101,17 +103,10 @@ private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* EntryFieldAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TJvFloatEdit2") || className == QLatin1String("TJvIntegerEdit"))
-        return new TEntryFieldAccessible(static_cast<QLineEdit*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 void InstallEntryFieldAccessible()
 {
-    static const bool installed = (QAccessible::installFactory(EntryFieldAccessibleFactory), true);
-    (void)installed;
+    InstallAccessibleInterface<TJvFloatEdit2, TEntryFieldAccessible>();
+    InstallAccessibleInterface<TJvIntegerEdit, TEntryFieldAccessible>();
 }

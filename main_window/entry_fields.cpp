@@ -2,14 +2,13 @@
 #include "entry_fields.h"
 
 #include "design_palette.h"
+#include "qt_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPalette>
 #include <QSignalBlocker>
-
-#include <string_view>
 
 std::string LocaleDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
@@ -81,13 +80,10 @@ void TNumberEdit::changeEvent(QEvent* event)
 // Only typed characters are checked: pasting, cutting and deleting are not.
 bool TNumberEdit::MayType(const QString& typed) const
 {
-    const auto utf16 = [](const QString& s) {
-        return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
-    };
     const QString current = text();
     const auto start = static_cast<std::size_t>(hasSelectedText() ? selectionStart() : cursorPosition());
     const auto end = static_cast<std::size_t>(hasSelectedText() ? selectionEnd() : cursorPosition());
-    return ::MayType(kind_, utf16(current), start, end, utf16(typed), utf16(QLocale().decimalPoint()));
+    return ::MayType(kind_, Utf16View(current), start, end, Utf16View(typed), Utf16View(QLocale().decimalPoint()));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "hot_link.h"
 
+#include "accessible_factory.h"
 #include "fonts.h"
 
 #include <QAccessibleWidget>
@@ -34,20 +35,13 @@ private:
     TJvHotLink* link() const { return static_cast<TJvHotLink*>(widget()); }
 };
 
-QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TJvHotLink")) return new TLinkAccessible(static_cast<TJvHotLink*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 TJvHotLink::TJvHotLink(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    static const bool accessibleInstalled = (QAccessible::installFactory(LinkAccessibleFactory), true);
-    (void)accessibleInstalled;
+    InstallAccessibleInterface<TJvHotLink, TLinkAccessible>();
 }
 
 void TJvHotLink::Open() const

@@ -41,11 +41,8 @@ async function start() {
   amountField.maxLength = rules.fields.amount.maxLength;
   amountField.inputMode = "numeric";
   guardTyping(amountField, AMOUNT, core, separator);
-  for (const field of [...raceFields, amountField]) {
-    field.autocomplete = "off";
-    field.setAttribute("aria-describedby", "Label1");
-  }
-  amountField.removeAttribute("aria-describedby");
+  for (const field of [...raceFields, amountField]) field.autocomplete = "off";
+  for (const field of raceFields) field.setAttribute("aria-describedby", "Label1");
 
   const box = new HippodromeBox({
     input: byId("ComboBox1"),
