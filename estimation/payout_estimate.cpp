@@ -59,6 +59,6 @@ TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::strin
     return EstimatePayoutSteps(legTexts, amountText, divisor, powerOfTen, decimalSeparator).Result;
 }
 
-std::string FormatWinningCount(std::int32_t n) { return std::to_string(n) + " adet"; }
+std::string FormatWinningCount(std::int64_t n) { return std::to_string(n) + " adet"; }
 
 std::string FormatPayout(std::int32_t p) { return std::to_string(p) + " tl"; }

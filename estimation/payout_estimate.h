@@ -31,5 +31,5 @@ TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::strin
 TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
                                  std::int64_t powerOfTen, std::string_view decimalSeparator);
 
-std::string FormatWinningCount(std::int32_t n);  // "940 adet"
+std::string FormatWinningCount(std::int64_t n);  // "940 adet"; also a sum of counts
 std::string FormatPayout(std::int32_t p);        // "2030 tl"
