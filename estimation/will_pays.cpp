@@ -84,9 +84,13 @@ TPastedAgfs SpreadPastedAgfs(std::u16string_view pasted, int firstHorse)
     return out;
 }
 
-std::string DroppedPiecesNotice(std::size_t dropped)
+std::string PasteNotice(std::size_t filled, std::size_t dropped)
 {
-    return std::to_string(dropped) + " değer " + std::to_string(MaxHorses) + " ata sığmadı, alınmadı.";
+    std::string notice = std::to_string(filled) + " atın AGF'si yazıldı.";
+    if (dropped > 0) notice += " " + std::to_string(dropped) + " değer " + std::to_string(MaxHorses) + " ata sığmadı, alınmadı.";
+    return notice;
 }
+
+std::string CurrentRowNote(int race) { return RaceLabel(race) + " alanındaki AGF"; }
 
 std::string RaceLabel(int race) { return std::to_string(race) + ".koşu"; }

@@ -68,7 +68,10 @@ inline constexpr std::string_view TotalRow = "Toplam";
 inline constexpr std::string_view NoPoolMessage = "Önce bahis türünü seçiniz.";
 inline constexpr std::string_view NoHorseMessage = "AGF girilmiş at yok.";
 
-// The notice for pasted pieces that found no horse.
-std::string DroppedPiecesNotice(std::size_t dropped);
+// What a spread paste did: how many horses it filled, and the pieces that
+// found no horse.
+std::string PasteNotice(std::size_t filled, std::size_t dropped);
+// Beside the table: which row is marked.
+std::string CurrentRowNote(int race);
 // A race's label, "6.koşu".
 std::string RaceLabel(int race);

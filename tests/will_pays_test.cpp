@@ -167,7 +167,8 @@ TEST(SpreadPastedAgfs, PiecesFillConsecutiveHorses)
         EXPECT_EQ(got.Texts, c.texts);
         EXPECT_EQ(got.Dropped, c.dropped);
     }
-    EXPECT_EQ(DroppedPiecesNotice(2), "2 değer 24 ata sığmadı, alınmadı.");
+    EXPECT_EQ(PasteNotice(14, 0), "14 atın AGF'si yazıldı.");
+    EXPECT_EQ(PasteNotice(2, 2), "2 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 import { AMOUNT, RACE, decimalSeparator, loadCore } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
 import { HippodromeBox } from "./hippodrome_box.js";
+import { WillPays } from "./will_pays.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -44,6 +45,7 @@ async function start() {
   for (const field of [...raceFields, amountField]) field.autocomplete = "off";
   for (const field of raceFields) field.setAttribute("aria-describedby", "Label1");
 
+  let willPays = null;  // the table of every horse, below
   const box = new HippodromeBox({
     input: byId("ComboBox1"),
     button: byId("ComboBox1Button"),
@@ -52,6 +54,7 @@ async function start() {
     core,
     onChange: () => {
       poolDivisor = core.resolveHippodrome(box.text, poolDivisor);
+      willPays?.refresh();
     },
   });
 
@@ -73,6 +76,15 @@ async function start() {
   });
   const chosenPool = () => selectors.findIndex((radio) => radio.checked);
 
+  // The table reads the form as "Hesapla" would, and follows every change.
+  willPays = new WillPays({
+    rules, core, separator,
+    read: () => ({
+      pool: chosenPool(), races: raceFields.map((f) => f.value), amount: amountField.value, hippodrome: box.text, poolDivisor,
+    }),
+  });
+  document.addEventListener("input", () => willPays.refresh());
+
   function hideResults() {
     rows.count.hidden = true;
     rows.payout.hidden = true;
@@ -90,6 +102,7 @@ async function start() {
     amountField.disabled = false;
     example.disabled = false;
     hideResults();
+    willPays.refresh();
   }
 
   example.addEventListener("click", () => {
@@ -102,11 +115,13 @@ async function start() {
     });
     amountField.value = row.amount;
     if (row.payoutCaption) payoutCaption.textContent = row.payoutCaption;
+    willPays.refresh();
   });
 
   clear.addEventListener("click", () => {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
+    willPays.refresh();
   });
 
   byId("Form1").addEventListener("submit", (event) => {
@@ -114,6 +129,7 @@ async function start() {
     const index = chosenPool();
     const answer = core.calculate(index, raceFields.map((f) => f.value), amountField.value, box.text, poolDivisor, separator);
     poolDivisor = answer.poolDivisor;
+    willPays.refresh();
     if (answer.outcome === "missing") {
       showDialog(byId("messageDialog"), byId("messageText"), answer.message);
     } else if (answer.outcome === "error") {
@@ -140,6 +156,7 @@ async function start() {
     }
   });
 
+  willPays.refresh();
   document.documentElement.dataset.ready = "true";
 }
 

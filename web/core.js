@@ -31,6 +31,13 @@ export async function loadCore() {
       json("altili_calculate",
         ["number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
         [pool, ...races, amount, hippodrome, poolDivisor, separator]),
+    willPays: (pool, openRace, races, amount, hippodrome, poolDivisor, separator, horses) => {
+      horses.forEach((agf, i) => call("altili_set_horse_agf", null, ["number", "string"], [i + 1, agf]));
+      return json("altili_will_pays",
+        ["number", "number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
+        [pool, openRace, ...races, amount, hippodrome, poolDivisor, separator]);
+    },
+    spreadPaste: (text, firstHorse) => json("altili_spread_paste", ["string", "number"], [text, firstHorse]),
   };
 }
 

@@ -7,6 +7,10 @@
 #include "core_bindings.h"
 
 #include "form_rules.h"
+#include "number_text.h"
+#include "will_pays.h"
+
+#include <array>
 
 #include <string>
 
@@ -46,6 +50,9 @@ std::string Json(std::string_view text)
 
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
 
+// The horses' AGF texts, set one by one before a table is asked for.
+std::array<std::string, MaxHorses> HorseAgfs;
+
 }  // namespace
 
 extern "C" {
@@ -72,7 +79,13 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
                 ",\"zeroText\":" + Json(FieldTextForValue(kind, 0, decimalSeparator)) + "}";
     }
     json += "},\"texts\":{\"missingInput\":" + Json(MissingInputMessage) + ",\"winningCount\":" + Json(WinningCountCaption) +
-            ",\"payout\":" + Json(PayoutCaption) + "}}";
+            ",\"payout\":" + Json(PayoutCaption) + "}";
+    json += ",\"willPays\":{\"maxHorses\":" + std::to_string(MaxHorses) + ",\"raceLabels\":[";
+    for (int race = 1; race <= 6; ++race) json += (race > 1 ? "," : "") + Json(RaceLabel(race));
+    json += "],\"texts\":{\"title\":" + Json(WillPaysTitle) + ",\"openLeg\":" + Json(OpenLegCaption) +
+            ",\"horseAgfs\":" + Json(HorseAgfsCaption) + ",\"horse\":" + Json(HorseColumn) + ",\"agf\":" + Json(AgfColumn) +
+            ",\"winningCount\":" + Json(WinningCountColumn) + ",\"payout\":" + Json(PayoutColumn) + ",\"total\":" + Json(TotalRow) +
+            ",\"noPool\":" + Json(NoPoolMessage) + ",\"noHorse\":" + Json(NoHorseMessage) + "}}}";
     return Answer(std::move(json));
 }
 
@@ -119,6 +132,47 @@ ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const ch
     } catch (const EEstimateError& error) {
         return Answer(json + "\"outcome\":\"error\",\"report\":" + Json(ErrorReportText(error.what())) + "}");
     }
+}
+
+ALTILI_EXPORT void altili_set_horse_agf(int horse, const char* text)
+{
+    if (horse >= 1 && horse <= MaxHorses) HorseAgfs[static_cast<std::size_t>(horse - 1)] = text;
+}
+
+ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3,
+                                           const char* race4, const char* race5, const char* race6, const char* amount,
+                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator)
+{
+    std::int32_t divisor = poolDivisor;
+    ResolveHippodrome(hippodrome, divisor);
+    if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
+    const auto t = static_cast<TBetType>(pool);
+    const TWillPays table = CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor),
+                                              HorseAgfs, decimalSeparator);
+    std::string json = "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
+                       ",\"currentRowNote\":" + Json(CurrentRowNote(OpenLegOf(t, openRace))) +
+                       ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",";
+    if (!table.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
+    json += "\"outcome\":\"result\",\"winningCountSum\":" + Json(FormatWinningCount(table.WinningCountSum)) + ",\"rows\":[";
+    for (const TWillPayRow& row : table.Rows) {
+        json += (&row == table.Rows.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(row.Horse) +
+                ",\"agf\":" + Json(HorseAgfs[static_cast<std::size_t>(row.Horse - 1)]) + ",\"current\":" + (row.Current ? "true" : "false");
+        if (row.Computed)
+            json += ",\"winningCount\":" + Json(FormatWinningCount(row.Estimate.WinningCount)) +
+                    ",\"payout\":" + Json(FormatPayout(row.Estimate.PayoutPerWin)) + "}";
+        else
+            json += ",\"report\":" + Json(row.Report) + "}";
+    }
+    return Answer(json + "]}");
+}
+
+ALTILI_EXPORT const char* altili_spread_paste(const char* pasted, int firstHorse)
+{
+    const TPastedAgfs spread = SpreadPastedAgfs(Utf8ToUtf16(pasted), firstHorse);
+    std::string json = "{\"spread\":" + std::string(spread.Spread ? "true" : "false") + ",\"texts\":[";
+    for (const std::u16string& text : spread.Texts) json += (&text == spread.Texts.data() ? "" : ",") + Json(Utf16ToUtf8(text));
+    json += "],\"dropped\":" + std::to_string(spread.Dropped) + ",\"notice\":" + Json(PasteNotice(spread.Texts.size(), spread.Dropped));
+    return Answer(json + "}");
 }
 
 }  // extern "C"

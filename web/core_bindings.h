@@ -21,4 +21,15 @@ int altili_resolve_hippodrome(const char* name, int poolDivisor);
 // "result" (winningCount, payout), "missing" (message) or "error" (report).
 const char* altili_calculate(int pool, const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
                              const char* race6, const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
+// Horse 1..24's AGF text, kept for the next altili_will_pays.
+void altili_set_horse_agf(int horse, const char* text);
+// What each horse of the open leg would pay, as "Hesapla" would compute it:
+// JSON with openRace, agfSum and an outcome of "result" (rows of horse, agf,
+// current and winningCount and payout or report; winningCountSum),
+// "missing" or "none" (message). The pool divisor is read, not kept.
+const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3, const char* race4,
+                             const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                             const char* decimalSeparator);
+// A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.
+const char* altili_spread_paste(const char* pasted, int firstHorse);
 }

@@ -20,15 +20,20 @@ const calls = {
   mayType: (args) => core.ccall("altili_may_type", n, [n, s, n, n, s, s], args),
   complete: (args) => core.ccall("altili_complete", s, [s], args),
   rules: (args) => core.ccall("altili_rules", s, [s], args),
+  willPays: (args, horses) => {
+    horses.forEach((agf, i) => core.ccall("altili_set_horse_agf", null, [n, s], [i + 1, agf]));
+    return core.ccall("altili_will_pays", s, [n, n, s, s, s, s, s, s, s, s, n, s], args);
+  },
+  spreadPaste: (args) => core.ccall("altili_spread_paste", s, [s, n], args),
 };
 
 const writer = spawn(casesProgram, [seed, count], { stdio: ["ignore", "pipe", "inherit"] });
 const tally = {};
 let cases = 0, differences = 0;
 for await (const line of createInterface({ input: writer.stdout })) {
-  const { call, args, answer } = JSON.parse(line);
-  const got = calls[call](args);
-  const kind = call === "calculate" ? `${call} ${JSON.parse(answer).outcome}` : call;
+  const { call, args, horses, answer } = JSON.parse(line);
+  const got = calls[call](args, horses);
+  const kind = call === "calculate" || call === "willPays" ? `${call} ${JSON.parse(answer).outcome}` : call;
   tally[kind] = (tally[kind] ?? 0) + 1;
   ++cases;
   if (got !== answer && ++differences <= 10) console.error(`${call}(${JSON.stringify(args)}):\n  native ${answer}\n  wasm   ${got}`);

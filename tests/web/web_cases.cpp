@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         std::puts(("{\"call\":\"rules\",\"args\":[" + Json(sep) + "],\"answer\":" + Json(altili_rules(sep)) + "}").c_str());
     for (long i = 2; i < count; ++i) {
         const std::string sep = Uniform(r, 0, 3) == 0 ? "." : ",";
-        const int kind = Uniform(r, 0, 9);
+        const int kind = Uniform(r, 0, 11);
         std::string line;
         if (kind < 7) {
             // "Hesapla": ordinary figures, near rounding ties (whole percentages,
@@ -126,6 +126,33 @@ int main(int argc, char** argv)
             line = "{\"call\":\"mayType\",\"args\":[" + std::to_string(field) + "," + Json(text) + "," + std::to_string(start) + "," +
                    std::to_string(end) + "," + Json(typed) + "," + Json(sep) +
                    "],\"answer\":" + std::to_string(altili_may_type(field, text.c_str(), start, end, typed.c_str(), sep.c_str()));
+        } else if (kind == 10) {
+            // The table of every horse of the open leg.
+            const bool hostile = Uniform(r, 0, 3) == 0;
+            const int pool = Uniform(r, -1, 3), openRace = Uniform(r, 0, 7);
+            std::array<std::string, 6> races;
+            for (std::string& race : races) race = Leg(r, sep, hostile, false);
+            const std::string amount = Amount(r, hostile && Uniform(r, 0, 1), false);
+            const std::string place = Pick(r, Places);
+            const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
+            line = "{\"call\":\"willPays\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRace);
+            for (const std::string& race : races) line += "," + Json(race);
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "],\"horses\":[";
+            for (int horse = 1; horse <= 24; ++horse) {
+                const std::string agf = Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
+                altili_set_horse_agf(horse, agf.c_str());
+                line += (horse > 1 ? "," : "") + Json(agf);
+            }
+            line += "],\"answer\":" +
+                    Json(altili_will_pays(pool, openRace, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
+                                          races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, sep.c_str()));
+        } else if (kind == 11) {
+            // A column of numbers pasted into a horse's field.
+            std::string pasted;
+            for (int i = Uniform(r, 0, 30); i > 0; --i) pasted += Pick(r, {"10,23", "5.4", "\n", "\r\n", "\t", " ", "x", "123456", "😀"});
+            const int firstHorse = Uniform(r, 0, 25);
+            line = "{\"call\":\"spreadPaste\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) +
+                   "],\"answer\":" + Json(altili_spread_paste(pasted.c_str(), firstHorse));
         } else {
             // The hippodrome box completing what was typed.
             std::string typed = Pick(r, Places).substr(0, static_cast<std::size_t>(Uniform(r, 0, 4)));
