@@ -15,7 +15,7 @@ export class WillPays {
   constructor({ rules, core, separator, read }) {
     Object.assign(this, { rules, core, separator, read });
     const texts = rules.willPays.texts;
-    this.openRace = 0;  // the leg chosen to be open; 0: the pool's last
+    this.openRace = 0;  // the leg last chosen to be open, kept across pools; 0: the pool's last
     this.shown = null;  // the answer on show, so an unchanged table is not rebuilt
     this.shownPool = null;
 
@@ -58,10 +58,9 @@ export class WillPays {
       holder.append(cell);
       this.fields.push(field);
     }
-    this.select.addEventListener("change", () => {
-      this.openRace = Number(this.select.value);
-      this.refresh();
-    });
+    // The chooser's input event reaches the page's own listener too, first:
+    // whichever comes, the table reads the chooser.
+    this.select.addEventListener("change", () => this.refresh());
   }
 
   // A column or a line of numbers fills this horse's field and the next ones.
@@ -79,6 +78,7 @@ export class WillPays {
 
   refresh() {
     const { pool, races, amount, hippodrome, poolDivisor } = this.read();
+    if (this.select.options.length > 0) this.openRace = Number(this.select.value);
     const answer = this.core.willPays(pool, this.openRace, races, amount, hippodrome, poolDivisor, this.separator,
       this.fields.map((field) => field.value));
     this.showLegs(pool, answer.openRace);

@@ -18,7 +18,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 from serve import Server  # noqa: E402
@@ -26,6 +26,10 @@ from serve import Server  # noqa: E402
 SITE = pathlib.Path(sys.argv[1]).resolve()
 AXE = pathlib.Path(sys.argv[2]).read_text(encoding="utf-8")
 MISSING = "Lütfen gerekli alanların tümünü doldurunuz."
+# A race card's AGF column for a 14-horse race, as a bettor copies it; horse
+# 9's is no number. The figures of horse 3 (10,23 in the sixth leg) are the
+# six-leg example's, and the column sums to 98,55 (5x reads 5).
+RACE_CARD = "18,42\n12,05\n10,23\n9,87\n8,11\n7,50\n6,93\n5,40\n5x\n4,12\n3,75\n2,98\n2,31\n1,88\n"
 
 
 def start_browser(profile, width=1280, height=800):
@@ -95,6 +99,25 @@ class PageTest(unittest.TestCase):
         box.send_keys(Keys.CONTROL, "a")
         box.send_keys(Keys.BACKSPACE)
         return box
+
+    def paste_by_keys(self, element_id, text):
+        # Ctrl+V, as a person pastes, from the system clipboard.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.server.url.rstrip("/")})
+        written = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.writeText(arguments[0]).then(() => done('ok'), (e) => done(String(e)));", text)
+        self.assertEqual(written, "ok")
+        self.el(element_id).click()
+        webdriver.ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+
+    def table_rows(self):
+        """The table's body rows as their cells' texts, with whether each is marked."""
+        return self.driver.execute_script(
+            "const t = document.getElementById('willPaysTable');"
+            "if (t.closest('[hidden]')) return null;"
+            "return [...t.tBodies[0].rows].map(r => [[...r.cells].map(c => c.firstChild.textContent),"
+            " r.classList.contains('current')]);")
 
     def axe_violations(self):
         self.driver.execute_script(AXE)
@@ -290,6 +313,8 @@ class PageTest(unittest.TestCase):
                 self.menu("rnek1")
                 self.el("Button1").click()
                 self.wait_for_results()
+                self.paste_by_keys("horse1", RACE_CARD + "199,99\n99999\n")  # long rows among them
+                self.assertEqual(len(self.table_rows()), 16)
                 overflow = self.driver.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
                 self.assertLessEqual(overflow, 0)
         self.driver.set_window_size(1280, 800)
@@ -308,6 +333,84 @@ class PageTest(unittest.TestCase):
         self.el("Button1").click()
         self.dialog_text("messageDialog", "messageText")
         self.assertEqual(self.axe_violations(), [])
+
+    def test_pasted_race_card_fills_the_horses_and_the_table(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.paste_by_keys("horse1", RACE_CARD)
+        card = RACE_CARD.split()
+        self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in range(1, 16)], card + [""])
+        self.assertEqual(self.el("pasteNotice").text, "14 atın AGF'si yazıldı.")
+        self.assertEqual(self.el("pasteNotice").get_attribute("role"), "status")
+        rows = self.table_rows()
+        self.assertEqual(len(rows), 14)
+        self.assertEqual(rows[2], [["3", "10,23", "940 adet", "2030 tl"], True])  # the sixth leg's own 10,23, marked
+        self.assertEqual(rows[8], [["9", "5x", "'5x' is not a valid floating point value."], False])
+        self.assertEqual([r[0][0] for r in rows], [str(h) for h in range(1, 15)])
+        self.assertEqual(self.el("agfSum").text, "98,55")
+        self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 6.koşu")
+        # A real data table: column headers, and each row headed by its horse.
+        self.assertEqual(self.driver.execute_script(
+            "const t = document.getElementById('willPaysTable');"
+            "return [[...t.tHead.rows[0].cells].map(c => c.tagName + ' ' + c.scope + ' ' + c.textContent),"
+            " [...t.tBodies[0].rows].every(r => r.cells[0].tagName === 'TH' && r.cells[0].scope === 'row')]"),
+            [["TH col At", "TH col AGF %", "TH col kazançlı oyun", "TH col oyun kazanç"], True])
+        self.assertEqual(self.axe_violations(), [])
+        # Five numbers pasted at horse 22: three fit, two are dropped, with a notice.
+        self.paste_by_keys("horse22", "1 2 3 4 5")
+        self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in (21, 22, 23, 24)], ["", "1", "2", "3"])
+        self.assertEqual(self.el("pasteNotice").text, "3 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.")
+        self.assertEqual(len(self.table_rows()), 17)
+        # Another leg open: race 1, where 5,75 completes the example again.
+        Select(self.el("openLeg")).select_by_visible_text("1.koşu")
+        self.el("horse15").send_keys("5,75")
+        self.assertEqual(self.table_rows()[14], [["15", "5,75", "940 adet", "2030 tl"], True])
+        # A leg emptied in the form: the table gives way to "Hesapla"'s message, without a dialog.
+        self.paste("edit4", "")
+        self.assertIsNone(self.table_rows())
+        self.assertEqual(self.el("willPaysMessage").text, MISSING)
+        self.assertFalse(self.driver.execute_script("return document.getElementById('messageDialog').open"))
+
+    def test_the_table_by_keyboard_alone(self):
+        self.open()
+        actions = webdriver.ActionChains(self.driver)
+        tab = lambda: actions.send_keys(Keys.TAB).perform()  # noqa: E731
+        tab()
+        tab()
+        self.assertEqual(self.focused_id(), "RadioButton1")
+        actions.send_keys(Keys.SPACE).perform()
+        actions.key_down(Keys.SHIFT).send_keys(Keys.TAB, Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.focused_id(), "rnek1")
+        actions.send_keys(Keys.ENTER).perform()
+        for _ in range(12):
+            if self.focused_id() == "openLeg":
+                break
+            tab()
+        self.assertEqual(self.focused_id(), "openLeg")
+        # The fifth leg open instead of the sixth, chosen by typing its number:
+        # horse 1 at 23,14 then gives the example's figures.
+        actions.send_keys("5").perform()
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "5")
+        tab()
+        self.assertEqual(self.focused_id(), "horse1")
+        actions.send_keys("23,14").perform()
+        tab()
+        actions.send_keys("99,999").perform()  # a sixth character is refused, as in the race fields
+        self.assertEqual(self.el("horse2").get_attribute("value"), "99,99")
+        rows = self.table_rows()
+        self.assertEqual(rows[0], [["1", "23,14", "940 adet", "2030 tl"], True])
+        self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 5.koşu")
+        # On through the other horses to the table itself, which takes the focus
+        # (it scrolls sideways where a screen is narrow) and is named by its caption.
+        for _ in range(24):
+            if self.focused_id() == "willPaysRegion":
+                break
+            tab()
+        self.assertEqual(self.focused_id(), "willPaysRegion")
+        self.assertEqual(self.driver.execute_script(
+            "const r = document.activeElement; return document.getElementById(r.getAttribute('aria-labelledby')).textContent"),
+            "Hangi at ne verir: 5.koşu")
 
     def test_works_from_a_file(self):
         self.open((SITE / "index.html").as_uri())
