@@ -7,6 +7,7 @@
 #include "form_rules.h"
 #include "publisher.h"
 #include "qt_text.h"
+#include "will_pays_form.h"
 
 #include <algorithm>
 #include <array>
@@ -123,12 +124,15 @@ void TForm1::ConnectHandlers()
     connect(rnek1, &QAction::triggered, this, on([this] { rnek1Click(); }));
     connect(emizle1, &QAction::triggered, this, on([this] { emizle1Click(); }));
     connect(ComboBox1, &TCompletingComboBox::Change, this, on([this] { ComboBox1Change(); }));
+    connect(Attablosu1, &QAction::triggered, this, on([this] { Attablosu1Click(); }));
+
+    for (TBetType t : AllBetTypes) connect(Selector(t), &QRadioButton::toggled, this, &TForm1::FormChanged);
+    for (int race = 1; race <= 6; ++race) connect(RaceField(race), &QLineEdit::textChanged, this, &TForm1::FormChanged);
+    connect(edit1, &QLineEdit::textChanged, this, &TForm1::FormChanged);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm1::FormChanged);
 }
 
-bool TForm1::PoolChosen() const
-{
-    return std::any_of(AllBetTypes.begin(), AllBetTypes.end(), [this](TBetType t) { return Selector(t)->isChecked(); });
-}
+bool TForm1::PoolChosen() const { return ChosenPool().has_value(); }
 
 void TForm1::UpdateSelectorTabStops()
 {
@@ -229,10 +233,7 @@ void TForm1::Button1Click()
     ResolveHippodrome(ComboBox1->Text().toStdString(), PoolDivisor);
     for (TBetType t : AllBetTypes) {
         if (!Selector(t)->isChecked()) continue;
-        std::array<std::string, 6> raceTexts;
-        for (int race = 1; race <= 6; ++race) raceTexts[static_cast<std::size_t>(race - 1)] = RaceField(race)->Text().toStdString();
-        const TCalculation calculation =
-            Calculate(t, raceTexts, edit1->Text().toStdString(), DivisorFor(t, PoolDivisor), LocaleDecimalSeparator());
+        const TCalculation calculation = Calculate(t, RaceTexts(), AmountText(), DivisorFor(t, PoolDivisor), LocaleDecimalSeparator());
         if (calculation.Filled)
             ShowResults(calculation.Estimate.WinningCount, calculation.Estimate.PayoutPerWin);
         else
@@ -294,3 +295,36 @@ void TForm1::ClearFields()
 }
 
 void TForm1::ComboBox1Change() { ResolveHippodrome(ComboBox1->Text().toStdString(), PoolDivisor); }
+
+// The table of every horse opens beside the window and stays open while the
+// window is used; it is made once and raised again when asked for again.
+void TForm1::Attablosu1Click()
+{
+    if (!WillPaysForm) WillPaysForm = new TWillPaysForm(this);
+    WillPaysForm->show();
+    WillPaysForm->raise();
+    WillPaysForm->activateWindow();
+}
+
+std::optional<TBetType> TForm1::ChosenPool() const
+{
+    for (TBetType t : AllBetTypes)
+        if (Selector(t)->isChecked()) return t;
+    return std::nullopt;
+}
+
+std::array<std::string, 6> TForm1::RaceTexts() const
+{
+    std::array<std::string, 6> texts;
+    for (int race = 1; race <= 6; ++race) texts[static_cast<std::size_t>(race - 1)] = RaceField(race)->Text().toStdString();
+    return texts;
+}
+
+std::string TForm1::AmountText() const { return edit1->Text().toStdString(); }
+
+std::int32_t TForm1::DivisorAsCalculateReadsIt(TBetType t) const
+{
+    std::int32_t divisor = PoolDivisor;
+    ResolveHippodrome(ComboBox1->Text().toStdString(), divisor);
+    return DivisorFor(t, divisor);
+}

@@ -10,7 +10,12 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+class TWillPaysForm;
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
@@ -28,6 +33,16 @@ public:
     void rnek1Click();
     void emizle1Click();
     void ComboBox1Change();
+    void Attablosu1Click();
+
+    // What the horse table reads, as "Hesapla" reads it, changing nothing.
+    std::optional<TBetType> ChosenPool() const;
+    std::array<std::string, 6> RaceTexts() const;  // races 1..6
+    std::string AmountText() const;
+    std::int32_t DivisorAsCalculateReadsIt(TBetType t) const;  // the hippodrome re-read on a copy of PoolDivisor
+
+signals:
+    void FormChanged();  // a pool chosen, a field or the hippodrome edited
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,7 +61,8 @@ private:
     void FillExample();
     void ClearFields();
 
-    TAnnouncer* Announcer = nullptr;  // speaks the results to a screen reader
+    TAnnouncer* Announcer = nullptr;        // speaks the results to a screen reader
+    TWillPaysForm* WillPaysForm = nullptr;  // made when first opened
 
     QRadioButton* Selector(TBetType t) const;
     TJvFloatEdit2* RaceField(int race) const;  // race 1..6

@@ -94,9 +94,11 @@ private slots:
         QCOMPARE(form.RadioButton2->text(), QString("Beşli ganyan"));
         QCOMPARE(form.RadioButton3->text(), QString("Dörtlü ganyan"));
         QCOMPARE(form.RadioButton4->text(), QString("Üçlü ganyan"));
-        QCOMPARE(form.MainMenu1->actions(), (QList<QAction*>{form.rnek1, form.emizle1}));
+        QCOMPARE(form.MainMenu1->actions(), (QList<QAction*>{form.rnek1, form.emizle1, form.Attablosu1}));
         QCOMPARE(form.rnek1->text(), QString("Örnek"));
         QCOMPARE(form.emizle1->text(), QString("Temizle"));
+        QCOMPARE(form.Attablosu1->text(), QString("At tablosu"));
+        QVERIFY(form.Attablosu1->isEnabled());  // the table says itself what it still needs
         QStringList items;
         for (int i = 0; i < form.ComboBox1->count(); ++i) items << form.ComboBox1->itemText(i);
         QCOMPARE(items, (QStringList{"ADANA", "İZMİR", "İSTANBUL", "BURSA", "ANKARA", "ŞANLI URFA", "ELAZIĞ", "DİYARBAKIR", "KOCAELİ"}));

@@ -20,6 +20,7 @@ add_window_test(calculate_command_test)
 add_window_test(example_clear_hippodrome_test)
 add_window_test(random_input_window_test)
 add_window_test(keyboard_and_theme_test)
+add_window_test(will_pays_window_test)
 
 # The install layout is that of a freedesktop.org system (Linux and the BSDs).
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Why: on race day a bettor asks what each horse of the leg still to run
+// would pay. This window (WillPays.ui) shows that table beside the main
+// window, from the main window's pool, fields, amount and hippodrome, and
+// follows every change there. The figures come from the shared rules.
+#include "ui_WillPays.h"
+
+#include "bet_types.h"
+
+#include <optional>
+#include <vector>
+
+class TForm1;
+class TAnnouncer;
+class TJvFloatEdit2;
+
+class TWillPaysForm : public QWidget, public Ui::TWillPaysForm {
+    Q_OBJECT
+public:
+    explicit TWillPaysForm(TForm1* form);
+
+    TJvFloatEdit2* HorseField(int horse) const;  // horse 1..MaxHorses
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowLegs(std::optional<TBetType> pool);
+    bool PasteSpread(int horse);
+
+    TForm1* form_;
+    std::vector<TJvFloatEdit2*> horses_;
+    TAnnouncer* announcer_ = nullptr;  // tells a screen reader what a paste did
+    std::optional<TBetType> shownPool_;
+    int openRace_ = 0;  // the leg last chosen to be open; 0: the pool's last
+    bool placed_ = false;
+};
