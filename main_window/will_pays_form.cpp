@@ -2,6 +2,7 @@
 #include "will_pays_form.h"
 
 #include "Unit1.h"
+#include "accessible_factory.h"
 #include "announcer.h"
 #include "design_palette.h"
 #include "entry_fields.h"
@@ -9,6 +10,7 @@
 #include "qt_text.h"
 #include "will_pays.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -24,6 +26,13 @@ namespace {
 constexpr int HorseColumns = 6;  // four rows of six: narrow enough to stand beside the main window
 const QColor CurrentRowColour(255, 244, 194);
 
+// A plain widget reads as a mere filler to a screen reader; this is a window,
+// named by its title.
+class TWillPaysAccessible : public QAccessibleWidget {
+public:
+    explicit TWillPaysAccessible(TWillPaysForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* item = new QTableWidgetItem(text);
@@ -35,6 +44,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(form)
 {
+    InstallAccessibleInterface<TWillPaysForm, TWillPaysAccessible>();
     setupUi(this);
     setWindowTitle(FromUtf8(WillPaysTitle));
     setPalette(palette().resolve(DesignPalette()));
@@ -42,6 +52,9 @@ TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(fo
     setAttribute(Qt::WA_QuitOnClose, false);
 
     OpenLegLabel->setText(FromUtf8(OpenLegCaption));
+    // Linux screen readers find a combo box's label by its buddy relation;
+    // elsewhere it is the combo box's name.
+    OpenLeg->setAccessibleName(OpenLegLabel->text());
     OpenLeg->setEnabled(false);  // until a pool gives it legs
     HorseFields->setTitle(FromUtf8(HorseAgfsCaption));
     QWidget* previous = OpenLeg;

@@ -9,6 +9,8 @@ It checks the name and role of every control, that the link is a link with an
 action, and that after the six-leg example and "Hesapla" (all done through the
 accessible actions, as an assistive tool would) both results can be reached
 and are announced, and it prints what a screen reader is told on the way.
+Then it opens the horse table and reads it: its fields' names, its column
+headers and its rows.
 """
 import os
 import subprocess
@@ -104,7 +106,7 @@ try:
     expected = [("text", "%s koşu AGF" % ordinal) for ordinal in ordinals] + [
         ("text", "Dağıtılacak tutar"), ("push button", "Hesapla"), ("radio button", "Altılı ganyan"),
         ("radio button", "Beşli ganyan"), ("radio button", "Dörtlü ganyan"), ("radio button", "Üçlü ganyan"),
-        ("combo box", "Hipodrom"), ("menu item", "Örnek"), ("menu item", "Temizle")]
+        ("combo box", "Hipodrom"), ("menu item", "Örnek"), ("menu item", "Temizle"), ("menu item", "At tablosu")]
     for role, name in expected:
         check(find(app, role, name) is not None, "%s '%s'" % (role, name))
     box = find(app, "combo box", "Hipodrom")
@@ -149,6 +151,44 @@ try:
         print("      %s on %s" % event)
     check(any(e[0] == "object:property-change:accessible-description" and e[1] == "push button 'Hesapla'" for e in heard),
           "the focused 'Hesapla' announces a change of its description")
+
+    # The horse table, in its own window: named fields, and a table whose
+    # cells a screen reader reads with their column headers.
+    act(find(app, "menu item", "At tablosu"), "click", "press", "Press", "Click", "activate")
+    window = None
+    for _ in range(100):
+        pump(0.05)
+        window = find(app, "frame", "Hangi at ne verir")
+        if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+            break
+    check(window is not None, "'At tablosu' opens the window 'Hangi at ne verir'")
+    if window is not None:
+        chooser = find(window, "combo box")
+        labels = [target.name for relation in (chooser.getRelationSet() if chooser else [])
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        check(chooser is not None and chooser.name == "6.koşu" and labels == ["Koşacak ayak"],
+              "the open leg's chooser shows '6.koşu', labelled by 'Koşacak ayak': %s %s" % (chooser and chooser.name, labels))
+        horses = [node for node in nodes(window) if node.getRoleName() == "text"]
+        check([h.name for h in horses] == ["%d numaralı at AGF" % n for n in range(1, 25)],
+              "24 horse fields, named by number: %s" % [h.name for h in horses][:3])
+        separator = race1[1:2] or ","
+        horses[2].queryEditableText().setTextContents("10%s23" % separator)
+        horses[0].queryEditableText().setTextContents("18%s42" % separator)
+        pump(0.5)
+        grid = find(window, "table")
+        check(grid is not None and grid.name == "Hangi at ne verir: 6.koşu", "the table is named by its leg: '%s'" % (grid and grid.name))
+        if grid is not None:
+            cells = grid.queryTable()
+            headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+            check(headers == ["At", "AGF %", "kazançlı oyun", "oyun kazanç"], "its column headers: %s" % headers)
+            rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
+            print("      the table as read: %s" % rows)
+            check(rows[:2] == [["1", "18%s42" % separator, "1692 adet", "1128 tl"], ["3 ►", "10%s23" % separator, "940 adet", "2030 tl"]],
+                  "each horse's row, the sixth leg's own marked: %s" % rows[:2])
+            check(rows[2][:3] == ["Toplam", "28%s65" % separator, "2632 adet"], "the totals row: %s" % rows[2])
+            cell = cells.getAccessibleAt(1, 2)
+            check(cell.getRoleName() == "table cell", "a figure is a table cell: %s" % cell.getRoleName())
 finally:
     process.terminate()
     process.wait(10)
