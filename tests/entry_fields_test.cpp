@@ -102,6 +102,33 @@ private slots:
         }
     }
 
+    // Ranges are read and written as [start, end) positions, never as a start
+    // and a length: a screen reader asks for the characters around the caret
+    // and sets selections that way.
+    void accessibleRangesArePositions()
+    {
+        TForm1 form;
+        form.edit2->setEnabled(true);
+        form.edit2->setText("5,75");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form.edit2);
+        QAccessibleTextInterface* text = a->textInterface();
+        QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+        QVERIFY(text && editable);
+        form.edit2->setSelection(2, 2);  // "75"
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 2);
+        QCOMPARE(end, 4);  // an end, not a length
+        QCOMPARE(text->text(1, 3), QString(",7"));
+        QCOMPARE(text->text(2, 4), QString("75"));
+        text->setSelection(0, 1, 3);
+        QCOMPARE(form.edit2->selectedText(), QString(",7"));
+        editable->replaceText(1, 2, "0");
+        QCOMPARE(form.edit2->text(), QString("5075"));
+        editable->deleteText(2, 4);
+        QCOMPARE(form.edit2->text(), QString("50"));
+    }
+
     // clang-format off
     void typingAndPasting_data()
     {

@@ -32,14 +32,14 @@ MISSING = "Lütfen gerekli alanların tümünü doldurunuz."
 RACE_CARD = "18,42\n12,05\n10,23\n9,87\n8,11\n7,50\n6,93\n5,40\n5x\n4,12\n3,75\n2,98\n2,31\n1,88\n"
 
 
-def start_browser(profile, width=1280, height=800):
+def start_browser(profile, width=1280, height=800, language="tr-TR"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-quic", "--lang=tr-TR", f"--user-data-dir={profile}", f"--window-size={width},{height}"):
+                 "--disable-quic", f"--lang={language}", f"--user-data-dir={profile}", f"--window-size={width},{height}"):
         options.add_argument(flag)
-    options.add_experimental_option("prefs", {"intl.accept_languages": "tr-TR,tr"})
+    options.add_experimental_option("prefs", {"intl.accept_languages": f"{language},{language.split('-')[0]}"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
@@ -412,12 +412,187 @@ class PageTest(unittest.TestCase):
             "const r = document.activeElement; return document.getElementById(r.getAttribute('aria-labelledby')).textContent"),
             "Hangi at ne verir: 5.koşu")
 
+    def test_typing_over_a_selection_replaces_it(self):
+        cases = [
+            # field, text, selection, typed key, text afterwards
+            ("edit2", "99,99", (0, 5), "1", "1"),
+            ("edit2", "99,99", (0, 2), "1", "1,99"),
+            ("edit2", "99,99", (3, 5), "5", "99,5"),
+            ("edit2", "99,99", (5, 5), "1", "99,99"),   # a sixth character
+            ("edit2", "5,75", (0, 1), "9", "9,75"),
+            ("edit2", "5,75", (0, 1), "-", "5,75"),
+            ("edit1", "5000000", (0, 1), "9", "5000000"),  # 9000000 is past the maximum
+            ("edit1", "5000000", (0, 7), "9", "9"),
+            ("edit1", "5000000", (1, 7), "0", "50"),
+        ]
+        self.open()
+        self.choose_pool(1)
+        for field, text, (start, end), key, expected in cases:
+            with self.subTest(field=field, text=text, selection=(start, end), key=key):
+                element = self.el(field)
+                self.driver.execute_script(
+                    "const f = arguments[0]; f.value = arguments[1]; f.focus(); f.setSelectionRange(arguments[2], arguments[3]);",
+                    element, text, start, end)
+                webdriver.ActionChains(self.driver).send_keys(key).perform()
+                self.assertEqual(element.get_attribute("value"), expected)
+
+    def test_input_method_text_is_checked_when_committed(self):
+        cases = [
+            # field, text before, committed text, text afterwards
+            ("edit2", "", "x", ""),
+            ("edit2", "", "5", "5"),
+            ("edit2", "", "12", "12"),
+            ("edit2", "9", "9,", "99,"),
+            ("edit2", "99", "9", "99"),       # 999 is past 99,99
+            ("edit1", "", "0", ""),           # below the minimum
+            ("edit1", "", "٥", ""),           # an Arabic-Indic five is no digit here
+            ("edit1", "12", "34", "1234"),
+            ("horse1", "", "1x", ""),
+            ("horse1", "", "10,23", "10,23"),
+        ]
+        self.open()
+        self.choose_pool(1)
+        for field, before, committed, expected in cases:
+            with self.subTest(field=field, before=before, committed=committed):
+                self.driver.execute_script(
+                    "const f = document.getElementById(arguments[0]); f.value = arguments[1]; f.focus();"
+                    "f.setSelectionRange(f.value.length, f.value.length);", field, before)
+                self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                            {"text": committed, "selectionStart": len(committed), "selectionEnd": len(committed)})
+                self.driver.execute_cdp_cmd("Input.insertText", {"text": committed})
+                self.assertEqual(self.el(field).get_attribute("value"), expected)
+
+    def test_phone_keyboards_offer_the_decimal_separator(self):
+        self.open()
+        modes = self.driver.execute_script(
+            "return [...document.querySelectorAll('input:not([type=radio])')].map(f => f.id + ' ' + f.inputMode)")
+        expected = ["ComboBox1 "] + [f"edit{n} decimal" for n in range(2, 8)] + ["edit1 numeric"] + \
+            [f"horse{n} decimal" for n in range(1, 25)]
+        self.assertEqual(sorted(modes), sorted(expected))
+
+    def test_error_reports_keep_quotes_backslashes_and_control_characters(self):
+        # Each holds a digit, so it passes the check for missing input and reaches the conversion.
+        pasted = ['5"', "5\\", '"5\\"', "5\u0001", "5\t", "</b>5"]
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        for text in pasted:
+            with self.subTest(text=text):
+                self.paste("edit2", text)
+                self.el("Button1").click()
+                self.dialog_text("errorDialog", "errorText")
+                self.assertEqual(self.el("errorText").get_attribute("textContent"), f"'{text}' is not a valid floating point value.")
+                self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                WebDriverWait(self.driver, 5).until(lambda d: not d.execute_script("return document.getElementById('errorDialog').open"))
+                # The table shows the same text in the horse's row.
+                self.paste("edit2", "5,75")
+                self.paste("horse1", text)
+                self.assertEqual(self.table_rows()[0], [["1", text, f"'{text}' is not a valid floating point value."], False])
+
+    def test_the_same_figures_again_are_announced_again(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.el("Button1").click()
+        self.assertEqual(self.wait_for_results(), ("940 adet", "2030 tl"))
+        # The live region's rows go away and come back: a screen reader hears the press answered.
+        self.driver.execute_script(
+            "window.seen = []; new MutationObserver(() => seen.push(document.getElementById('countRow').hidden))"
+            ".observe(document.getElementById('countRow'), {attributes: true});")
+        self.el("Button1").click()
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return seen.length >= 2 && seen.at(-1) === false"))
+        self.assertEqual(self.driver.execute_script("return seen"), [True, False])
+        self.assertEqual(self.results(), ("940 adet", "2030 tl"))
+
+    def test_completion_after_turkish_letters_selects_the_rest(self):
+        cases = [
+            # keys typed into the emptied box, text, selection (in UTF-16 positions)
+            ("ş", "şANLI URFA", [1, 10]),
+            ("Dİ", "DİYARBAKIR", [2, 10]),
+            ("iz", "izMİR", [2, 5]),
+            ("İS", "İSTANBUL", [2, 8]),
+            ("elazı", "elazıĞ", [5, 6]),
+            ("KOCAEL", "KOCAELİ", [6, 7]),
+        ]
+        self.open()
+        for keys, text, selection in cases:
+            with self.subTest(keys=keys):
+                box = self.clear_box()
+                box.send_keys(keys)
+                self.assertEqual(box.get_attribute("value"), text)
+                self.assertEqual(self.driver.execute_script("const b = arguments[0]; return [b.selectionStart, b.selectionEnd]", box),
+                                 selection)
+
+    def test_completion_reads_the_text_before_the_selection(self):
+        self.open()
+        box = self.el("ComboBox1")
+        # ANKARA with NKARA selected: typing D completes from "A" + "D", ADANA.
+        self.driver.execute_script("const b = arguments[0]; b.value = 'ANKARA'; b.focus(); b.setSelectionRange(1, 6);", box)
+        webdriver.ActionChains(self.driver).send_keys("D").perform()
+        self.assertEqual(box.get_attribute("value"), "ADANA")
+        self.assertEqual(self.driver.execute_script("const b = arguments[0]; return [b.selectionStart, b.selectionEnd]", box), [2, 5])
+
+    def test_hippodrome_list_by_keys(self):
+        self.open()
+        box = self.el("ComboBox1")
+        box.click()
+        actions = webdriver.ActionChains(self.driver)
+        actions.key_down(Keys.ALT).send_keys(Keys.ARROW_DOWN).key_up(Keys.ALT).perform()
+        self.assertEqual(box.get_attribute("aria-expanded"), "true")
+        state = lambda: self.driver.execute_script(  # noqa: E731
+            "const b = document.getElementById('ComboBox1');"
+            "return [b.getAttribute('aria-activedescendant'),"
+            " [...document.querySelectorAll('[role=option][aria-selected=true]')].map(o => o.id)]")
+        self.assertEqual(state(), ["ComboBox1List-0", ["ComboBox1List-0"]])
+        actions.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN).perform()
+        self.assertEqual(state(), ["ComboBox1List-2", ["ComboBox1List-2"]])
+        actions.send_keys(Keys.END).perform()
+        self.assertEqual(state(), ["ComboBox1List-8", ["ComboBox1List-8"]])
+        actions.send_keys(Keys.ESCAPE).perform()
+        self.assertEqual(box.get_attribute("aria-expanded"), "false")
+        self.assertFalse(self.el("ComboBox1List").is_displayed())
+        self.assertIsNone(box.get_attribute("aria-activedescendant"))
+        self.assertEqual(box.get_attribute("value"), "ADANA")  # Escape picks nothing
+
     def test_works_from_a_file(self):
         self.open((SITE / "index.html").as_uri())
         self.choose_pool(4)
         self.menu("rnek1")
         self.el("Button1").click()
         self.assertEqual(self.wait_for_results(), ("3404 adet", "17 tl"))
+
+
+class FullStopLanguageTest(unittest.TestCase):
+    """A browser whose language writes a full stop: the examples read 5.75 and compute."""
+
+    def test_examples_and_table_with_a_full_stop(self):
+        server = Server(SITE)
+        profile = tempfile.mkdtemp(prefix="altili-en-")
+        driver = start_browser(profile, language="en-US")
+        try:
+            driver.get(server.url)
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+            self.assertEqual(driver.execute_script("return navigator.language"), "en-US")
+            el = lambda element_id: driver.find_element(By.ID, element_id)  # noqa: E731
+            el("RadioButton1").click()
+            el("rnek1").click()
+            self.assertEqual([el(f"edit{n}").get_attribute("value") for n in range(2, 8)],
+                             ["5.75", "5.42", "75.49", "30.95", "23.14", "10.23"])
+            el("Button1").click()
+            WebDriverWait(driver, 5).until(lambda d: el("Label14").text == "940 adet")
+            self.assertEqual(el("Label12").text, "2030 tl")
+            # Typing takes the full stop and refuses the comma.
+            el("horse1").send_keys("10,2.3")  # the comma refused; 102 is past 99.99
+            self.assertEqual(el("horse1").get_attribute("value"), "10.3")
+            driver.execute_script("document.getElementById('horse1').value = ''")
+            el("horse1").send_keys("10.23")
+            row = driver.execute_script("return [...document.getElementById('willPaysTable').tBodies[0].rows[0].cells].map(c => c.textContent)")
+            self.assertEqual(row[1:], ["10.23", "940 adet", "2030 tl"])
+            self.assertEqual(el("agfSum").text, "10.23")
+        finally:
+            driver.quit()
+            server.stop()
+            shutil.rmtree(profile, ignore_errors=True)
 
 
 class OfflineTest(unittest.TestCase):

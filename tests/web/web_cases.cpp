@@ -42,8 +42,9 @@ std::string Pick(Random& r, const std::vector<std::string>& from)
 }
 
 // Pieces of text a user might type or paste, hostile ones among them.
-const std::vector<std::string> Pieces{"0", "1", "5",  "9", "99", ",", ".", "+",  "-",  "e",
-                                      "E", " ", "\t", "x", "İ",  "ı", "😀", "00", "e-", "1e3"};
+// Quotes, backslashes and control characters must cross the JSON answers intact.
+const std::vector<std::string> Pieces{"0", "1", "5", "9", "99", ",",  ".",   "+",  "-",  "e",  "E",    " ",   "\t",
+                                      "x", "İ", "ı", "😀", "00", "e-", "1e3", "\"", "\\", "\n", "\x01", "\x1f"};
 
 std::string RandomText(Random& r, int maxPieces)
 {
@@ -155,8 +156,10 @@ int main(int argc, char** argv)
                    "],\"answer\":" + Json(altili_spread_paste(pasted.c_str(), firstHorse));
         } else {
             // The hippodrome box completing what was typed.
-            std::string typed = Pick(r, Places).substr(0, static_cast<std::size_t>(Uniform(r, 0, 4)));
-            if (Uniform(r, 0, 1)) typed += Pick(r, {"i", "ı", "a", "ş", "I", "e", "😀", " "});
+            // Typed parts with Turkish letters: the completed rest starts after
+            // them in UTF-16 positions, not in bytes.
+            std::string typed = Pick(r, {"", "A", "AD", "İ", "İZ", "iz", "ş", "şA", "Dİ", "DİY", "ELAZ", "elazı", "KOCAEL", "X", "ad"});
+            if (Uniform(r, 0, 1)) typed += Pick(r, {"i", "ı", "a", "ş", "I", "e", "😀", " ", "İ", "ğ"});
             line = "{\"call\":\"complete\",\"args\":[" + Json(typed) + "],\"answer\":" + Json(altili_complete(typed.c_str()));
         }
         std::puts((line + "}").c_str());
