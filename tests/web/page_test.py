@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The web edition as a person meets it, in headless Chromium through WebDriver.
+"""The web edition as a person meets it, in each browser engine bettors use.
 
-Usage: page_test.py SITE_DIR AXE_JS [unittest arguments]
+Usage: page_test.py SITE_DIR AXE_JS ENGINE [unittest arguments]
+ENGINE is chromium (headless), webkit (WebKitGTK's MiniBrowser, on an X
+display) or firefox (Firefox ESR over WebDriver BiDi); see browsers.py.
 
 The expected figures are the pool rules' own worked examples; the texts are
 the form's. The page is served from 127.0.0.1 by a server this test starts and
-stops, as a bettor's browser would get it from any static host.
+stops, as a bettor's browser would get it from any static host. A case that an
+engine cannot run is skipped there with its reason, never silently.
 """
 import pathlib
 import shutil
@@ -14,17 +17,18 @@ import sys
 import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 from serve import Server  # noqa: E402
 
+import browsers  # noqa: E402
+
 SITE = pathlib.Path(sys.argv[1]).resolve()
 AXE = pathlib.Path(sys.argv[2]).read_text(encoding="utf-8")
+ENGINE = sys.argv[3]
 MISSING = "Lütfen gerekli alanların tümünü doldurunuz."
 # A race card's AGF column for a 14-horse race, as a bettor copies it; horse
 # 9's is no number. The figures of horse 3 (10,23 in the sixth leg) are the
@@ -33,14 +37,19 @@ RACE_CARD = "18,42\n12,05\n10,23\n9,87\n8,11\n7,50\n6,93\n5,40\n5x\n4,12\n3,75\n
 
 
 def start_browser(profile, width=1280, height=800, language="tr-TR"):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-quic", f"--lang={language}", f"--user-data-dir={profile}", f"--window-size={width},{height}"):
-        options.add_argument(flag)
-    options.add_experimental_option("prefs", {"intl.accept_languages": f"{language},{language.split('-')[0]}"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return browsers.start(ENGINE, profile, width, height, language)
+
+
+def only_in(*engines, why):
+    """Runs a case in the named engines; elsewhere it is skipped, saying why."""
+    return unittest.skipUnless(ENGINE in engines, f"{ENGINE}: {why}")
+
+
+# Firefox under automation never gives its window the focus (document.hasFocus()
+# stays false, with focusmanager.testmode and an activated window too), and
+# Gecko then presses no focused button or radio button by Space or Enter; its
+# typing, Tab and arrow keys reach the page as a person's do.
+KEYS_PRESS_BUTTONS = "Space and Enter press no focused button in Firefox under automation (its window never has the focus)"
 
 
 class PageTest(unittest.TestCase):
@@ -101,15 +110,33 @@ class PageTest(unittest.TestCase):
         return box
 
     def paste_by_keys(self, element_id, text):
-        # Ctrl+V, as a person pastes, from the system clipboard.
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.server.url.rstrip("/")})
-        written = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.clipboard.writeText(arguments[0]).then(() => done('ok'), (e) => done(String(e)));", text)
-        self.assertEqual(written, "ok")
-        self.el(element_id).click()
-        webdriver.ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        """Ctrl+V from the system clipboard where the test can fill it (Chromium
+        through its DevTools, Firefox after a click); in WebKit the same paste
+        event, carrying the text."""
+        if ENGINE == "chromium":
+            self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+                "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": self.server.url.rstrip("/")})
+            written = self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "navigator.clipboard.writeText(arguments[0]).then(() => done('ok'), (e) => done(String(e)));", text)
+            self.assertEqual(written, "ok")
+            self.el(element_id).click()
+            browsers.actions(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        elif ENGINE == "firefox":
+            # Firefox writes to its clipboard right after a click; a script-made
+            # paste event carries no data there.
+            self.el(element_id).click()
+            written = self.driver.execute_script(
+                "return navigator.clipboard.writeText(arguments[0]).then(() => 'ok', (e) => String(e))", text)
+            self.assertEqual(written, "ok")
+            browsers.actions(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        else:
+            self.el(element_id).click()
+            self.driver.execute_script(
+                "const f = document.getElementById(arguments[0]); const data = new DataTransfer(); data.setData('text/plain', arguments[1]);"
+                "const paste = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});"
+                "if (f.dispatchEvent(paste)) { f.setRangeText(arguments[1], f.selectionStart, f.selectionEnd, 'end');"
+                " f.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', bubbles: true})); }", element_id, text)
 
     def table_rows(self):
         """The table's body rows as their cells' texts, with whether each is marked."""
@@ -139,7 +166,7 @@ class PageTest(unittest.TestCase):
             self.assertFalse(self.el(element_id).is_enabled(), element_id)
         self.assertEqual(self.el("edit1").get_attribute("value"), "0")
         self.assertIsNone(self.results())
-        self.assertEqual([r.is_selected() for r in self.driver.find_elements(By.NAME, "pool")], [False] * 4)
+        self.assertEqual(self.driver.execute_script("return [...document.getElementsByName('pool')].map(r => r.checked)"), [False] * 4)
 
     def test_examples_give_the_rules_figures(self):
         cases = [
@@ -155,7 +182,9 @@ class PageTest(unittest.TestCase):
                 self.open()
                 if hippodrome:
                     self.el("ComboBox1Button").click()
-                    self.driver.find_element(By.XPATH, f"//li[@role='option'][text()='{hippodrome}']").click()
+                    option = self.driver.execute_script(
+                        "return [...document.querySelectorAll('[role=option]')].find(o => o.textContent === arguments[0]).id", hippodrome)
+                    self.el(option).click()
                     self.assertEqual(self.el("ComboBox1").get_attribute("value"), hippodrome)
                 self.choose_pool(pool)
                 self.menu("rnek1")
@@ -221,7 +250,8 @@ class PageTest(unittest.TestCase):
         self.el("Button1").click()
         self.assertEqual(self.dialog_text("messageDialog", "messageText"), MISSING)
         self.assertEqual(self.driver.execute_script("return document.activeElement.closest('dialog')?.id"), "messageDialog")
-        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        # OK by Enter; in Firefox, whose keys press no button under automation, by Escape.
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE if ENGINE == "firefox" else Keys.ENTER)
         WebDriverWait(self.driver, 5).until(lambda d: not d.execute_script("return document.getElementById('messageDialog').open"))
         self.assertEqual(self.focused_id(), "Button1")
         self.assertEqual(self.results(), shown)  # the old results stay
@@ -275,9 +305,10 @@ class PageTest(unittest.TestCase):
         self.el("Button1").click()
         self.assertEqual(self.wait_for_results(), ("1315 adet", "1451 tl"))
 
+    @only_in("chromium", "webkit", why=KEYS_PRESS_BUTTONS)
     def test_six_leg_example_by_keyboard_alone(self):
         self.open()
-        actions = webdriver.ActionChains(self.driver)
+        actions = browsers.actions(self.driver)
         tab = lambda: actions.send_keys(Keys.TAB).perform()  # noqa: E731
         tab()
         self.assertEqual(self.focused_id(), "ComboBox1")
@@ -304,21 +335,43 @@ class PageTest(unittest.TestCase):
         self.assertEqual(" ".join(region.get_attribute("textContent").split()), "kazançlı oyun : 940 adet oyun kazanç : 2030 tl")
         self.assertEqual(self.el("Label10").get_attribute("textContent"), "oyun kazanç  :")
 
+    def narrow(self, width):
+        """The page in a viewport this narrow. WebKitGTK's MiniBrowser keeps its
+        window at least 447 px wide, so there the page is laid out in a frame of
+        that width instead, which is a viewport of its own."""
+        if ENGINE != "webkit":
+            self.driver.set_window_size(width, 740)
+            self.open()
+            return
+        self.open()
+        frame = self.driver.execute_script(
+            "const f = document.createElement('iframe'); f.id = 'phone'; f.src = location.href;"
+            "f.style.cssText = `width: ${arguments[0]}px; height: 740px; border: 0`;"
+            "document.body.replaceChildren(f); return f;", width)
+        self.driver.switch_to.frame(frame)
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+
     def test_fits_a_phone_and_a_zoomed_desktop(self):
         for width in (360, 320):
             with self.subTest(width=width):
-                self.driver.set_window_size(width, 740)
-                self.open()
-                self.choose_pool(1)
-                self.menu("rnek1")
-                self.el("Button1").click()
-                self.wait_for_results()
-                self.paste_by_keys("horse1", RACE_CARD + "199,99\n99999\n")  # long rows among them
-                self.assertEqual(len(self.table_rows()), 16)
-                overflow = self.driver.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
-                self.assertLessEqual(overflow, 0)
+                self.narrow(width)
+                try:
+                    self.assertEqual(self.driver.execute_script("return innerWidth"), width)  # really that narrow
+                    self.choose_pool(1)
+                    self.menu("rnek1")
+                    self.el("Button1").click()
+                    self.wait_for_results()
+                    self.paste_by_keys("horse1", RACE_CARD + "199,99\n99999\n")  # long rows among them
+                    self.assertEqual(len(self.table_rows()), 16)
+                    overflow = self.driver.execute_script(
+                        "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+                    self.assertLessEqual(overflow, 0)
+                finally:
+                    if ENGINE == "webkit":
+                        self.driver.switch_to.default_content()
         self.driver.set_window_size(1280, 800)
 
+    @only_in("chromium", why="axe-core's audit runs in Chromium")
     def test_no_accessibility_violations(self):
         self.open()
         self.assertEqual(self.axe_violations(), [])
@@ -356,14 +409,16 @@ class PageTest(unittest.TestCase):
             "return [[...t.tHead.rows[0].cells].map(c => c.tagName + ' ' + c.scope + ' ' + c.textContent),"
             " [...t.tBodies[0].rows].every(r => r.cells[0].tagName === 'TH' && r.cells[0].scope === 'row')]"),
             [["TH col At", "TH col AGF %", "TH col kazançlı oyun", "TH col oyun kazanç"], True])
-        self.assertEqual(self.axe_violations(), [])
+        if ENGINE == "chromium":
+            self.assertEqual(self.axe_violations(), [])
         # Five numbers pasted at horse 22: three fit, two are dropped, with a notice.
         self.paste_by_keys("horse22", "1 2 3 4 5")
         self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in (21, 22, 23, 24)], ["", "1", "2", "3"])
         self.assertEqual(self.el("pasteNotice").text, "3 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.")
         self.assertEqual(len(self.table_rows()), 17)
         # Another leg open: race 1, where 5,75 completes the example again.
-        Select(self.el("openLeg")).select_by_visible_text("1.koşu")
+        self.el("openLeg").send_keys("1")  # the option is chosen by typing its start
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "1")
         self.el("horse15").send_keys("5,75")
         self.assertEqual(self.table_rows()[14], [["15", "5,75", "940 adet", "2030 tl"], True])
         # A leg emptied in the form: the table gives way to "Hesapla"'s message, without a dialog.
@@ -372,9 +427,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("willPaysMessage").text, MISSING)
         self.assertFalse(self.driver.execute_script("return document.getElementById('messageDialog').open"))
 
+    @only_in("chromium", "webkit", why=KEYS_PRESS_BUTTONS)
     def test_the_table_by_keyboard_alone(self):
         self.open()
-        actions = webdriver.ActionChains(self.driver)
+        actions = browsers.actions(self.driver)
         tab = lambda: actions.send_keys(Keys.TAB).perform()  # noqa: E731
         tab()
         tab()
@@ -433,9 +489,10 @@ class PageTest(unittest.TestCase):
                 self.driver.execute_script(
                     "const f = arguments[0]; f.value = arguments[1]; f.focus(); f.setSelectionRange(arguments[2], arguments[3]);",
                     element, text, start, end)
-                webdriver.ActionChains(self.driver).send_keys(key).perform()
+                browsers.actions(self.driver).send_keys(key).perform()
                 self.assertEqual(element.get_attribute("value"), expected)
 
+    @only_in("chromium", why="input-method composition is driven through Chromium's DevTools protocol")
     def test_input_method_text_is_checked_when_committed(self):
         cases = [
             # field, text before, committed text, text afterwards
@@ -528,7 +585,7 @@ class PageTest(unittest.TestCase):
         box = self.el("ComboBox1")
         # ANKARA with NKARA selected: typing D completes from "A" + "D", ADANA.
         self.driver.execute_script("const b = arguments[0]; b.value = 'ANKARA'; b.focus(); b.setSelectionRange(1, 6);", box)
-        webdriver.ActionChains(self.driver).send_keys("D").perform()
+        browsers.actions(self.driver).send_keys("D").perform()
         self.assertEqual(box.get_attribute("value"), "ADANA")
         self.assertEqual(self.driver.execute_script("const b = arguments[0]; return [b.selectionStart, b.selectionEnd]", box), [2, 5])
 
@@ -536,7 +593,7 @@ class PageTest(unittest.TestCase):
         self.open()
         box = self.el("ComboBox1")
         box.click()
-        actions = webdriver.ActionChains(self.driver)
+        actions = browsers.actions(self.driver)
         actions.key_down(Keys.ALT).send_keys(Keys.ARROW_DOWN).key_up(Keys.ALT).perform()
         self.assertEqual(box.get_attribute("aria-expanded"), "true")
         state = lambda: self.driver.execute_script(  # noqa: E731
@@ -602,8 +659,9 @@ class OfflineTest(unittest.TestCase):
         driver = start_browser(profile)
         try:
             driver.get(server.url)
+            # The worker takes over the page it was registered from once it is active.
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-                "return !!(navigator.serviceWorker && navigator.serviceWorker.controller) || (location.reload(), false)"))
+                "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)"))
             server.stop()
             server = None
             driver.refresh()
@@ -621,4 +679,5 @@ class OfflineTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    print(f"engine: {ENGINE}")
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
