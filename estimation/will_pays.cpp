@@ -4,6 +4,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 int OpenLegOf(TBetType t, int race)
@@ -91,6 +92,12 @@ std::string PasteNotice(std::size_t filled, std::size_t dropped)
     return notice;
 }
 
-std::string CurrentRowNote(int race) { return RaceLabel(race) + " alanındaki AGF"; }
-
 std::string RaceLabel(int race) { return std::to_string(race) + ".koşu"; }
+
+std::string SpokenRaceLabel(int race)
+{
+    static constexpr std::array<std::string_view, 6> ordinals{"birinci", "ikinci", "üçüncü", "dördüncü", "beşinci", "altıncı"};
+    return std::string(ordinals.at(static_cast<std::size_t>(race - 1))) + " koşu";
+}
+
+std::string CurrentRowNote(std::string_view raceLabel) { return std::string(raceLabel) + " alanındaki AGF"; }

@@ -71,7 +71,11 @@ inline constexpr std::string_view NoHorseMessage = "AGF girilmiş at yok.";
 // What a spread paste did: how many horses it filled, and the pieces that
 // found no horse.
 std::string PasteNotice(std::size_t filled, std::size_t dropped);
-// Beside the table: which row is marked.
-std::string CurrentRowNote(int race);
 // A race's label, "6.koşu".
 std::string RaceLabel(int race);
+// The same as a speech synthesizer should say it, "altıncı koşu": it reads
+// "6.koşu" as "altı koşu".
+std::string SpokenRaceLabel(int race);
+// Beside the table, which row is marked: the open race's label (either form)
+// followed by " alanındaki AGF".
+std::string CurrentRowNote(std::string_view raceLabel);

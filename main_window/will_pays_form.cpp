@@ -63,10 +63,10 @@ TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(fo
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new TJvFloatEdit2(HorseFields);
         field->setObjectName(QStringLiteral("horse%1").arg(horse));
+        // Named by itself, not through its label, whose "1" alone is all a screen reader would say.
         field->setAccessibleName(QStringLiteral("%1 numaralı at AGF").arg(horse));
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99,999")) + 12);
         field->installEventFilter(this);
-        label->setBuddy(field);
         const int row = (horse - 1) / HorseColumns, column = (horse - 1) % HorseColumns;
         HorseGrid->addWidget(label, row, 2 * column);
         HorseGrid->addWidget(field, row, 2 * column + 1);
@@ -103,7 +103,10 @@ void TWillPaysForm::ShowLegs(std::optional<TBetType> pool)
     OpenLeg->clear();
     OpenLeg->setEnabled(pool.has_value());
     if (!pool) return;
-    for (int race : LegFieldsOf(*pool)) OpenLeg->addItem(FromUtf8(RaceLabel(race)), race);
+    for (int race : LegFieldsOf(*pool)) {
+        OpenLeg->addItem(FromUtf8(RaceLabel(race)), race);
+        OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(SpokenRaceLabel(race)), Qt::AccessibleTextRole);
+    }
     OpenLeg->setCurrentIndex(OpenLeg->findData(OpenLegOf(*pool, openRace_)));
 }
 
@@ -132,7 +135,7 @@ void TWillPaysForm::Refresh()
     showMessage(!table.Filled ? MissingInputMessage : table.Rows.empty() ? NoHorseMessage : std::string_view());
     const bool shown = table.Filled && !table.Rows.empty();
     Table->setVisible(shown);
-    Table->setAccessibleName(FromUtf8(WillPaysTitle) + QStringLiteral(": ") + FromUtf8(RaceLabel(open)));
+    Table->setAccessibleName(FromUtf8(WillPaysTitle) + QStringLiteral(", ") + FromUtf8(SpokenRaceLabel(open)));
     Table->clearSpans();
     Table->setRowCount(shown ? static_cast<int>(table.Rows.size()) + 1 : 0);
     bool anyCurrent = false;
@@ -149,9 +152,14 @@ void TWillPaysForm::Refresh()
             Table->setItem(r, 3, Cell(QString()));
             Table->setSpan(r, 2, 1, 2);
         }
-        for (int c = 0; c < Table->columnCount(); ++c) {
-            if (row.Current) Table->item(r, c)->setBackground(CurrentRowColour);
-            if (row.Current) Table->item(r, c)->setToolTip(FromUtf8(::CurrentRowNote(open)));
+        if (row.Current) {
+            for (int c = 0; c < Table->columnCount(); ++c) {
+                Table->item(r, c)->setBackground(CurrentRowColour);
+                Table->item(r, c)->setToolTip(FromUtf8(::CurrentRowNote(RaceLabel(open))));
+            }
+            // Heard as "3, altıncı koşu alanındaki AGF", not as the arrow's name.
+            Table->item(r, 0)->setData(Qt::AccessibleTextRole, QString::number(row.Horse) + QStringLiteral(", ") +
+                                                                   FromUtf8(::CurrentRowNote(SpokenRaceLabel(open))));
         }
     }
     if (shown) {
@@ -166,7 +174,8 @@ void TWillPaysForm::Refresh()
             Table->item(total, c)->setFont(bold);
         }
     }
-    CurrentRowNote->setText(QStringLiteral("► ") + FromUtf8(::CurrentRowNote(open)));
+    CurrentRowNote->setText(QStringLiteral("► ") + FromUtf8(::CurrentRowNote(RaceLabel(open))));
+    CurrentRowNote->setAccessibleName(FromUtf8(::CurrentRowNote(SpokenRaceLabel(open))));
     CurrentRowNote->setVisible(shown && anyCurrent);
 }
 

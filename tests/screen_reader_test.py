@@ -177,14 +177,15 @@ try:
         horses[0].queryEditableText().setTextContents("18%s42" % separator)
         pump(0.5)
         grid = find(window, "table")
-        check(grid is not None and grid.name == "Hangi at ne verir: 6.koşu", "the table is named by its leg: '%s'" % (grid and grid.name))
+        check(grid is not None and grid.name == "Hangi at ne verir, altıncı koşu", "the table is named by its leg: '%s'" % (grid and grid.name))
         if grid is not None:
             cells = grid.queryTable()
             headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
             check(headers == ["At", "AGF %", "kazançlı oyun", "oyun kazanç"], "its column headers: %s" % headers)
             rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
             print("      the table as read: %s" % rows)
-            check(rows[:2] == [["1", "18%s42" % separator, "1692 adet", "1128 tl"], ["3 ►", "10%s23" % separator, "940 adet", "2030 tl"]],
+            check(rows[:2] == [["1", "18%s42" % separator, "1692 adet", "1128 tl"],
+                               ["3, altıncı koşu alanındaki AGF", "10%s23" % separator, "940 adet", "2030 tl"]],
                   "each horse's row, the sixth leg's own marked: %s" % rows[:2])
             check(rows[2][:3] == ["Toplam", "28%s65" % separator, "2632 adet"], "the totals row: %s" % rows[2])
             cell = cells.getAccessibleAt(1, 2)

@@ -168,6 +168,9 @@ TEST(SpreadPastedAgfs, PiecesFillConsecutiveHorses)
         EXPECT_EQ(got.Dropped, c.dropped);
     }
     EXPECT_EQ(PasteNotice(14, 0), "14 atın AGF'si yazıldı.");
+    EXPECT_EQ(CurrentRowNote(RaceLabel(6)), "6.koşu alanındaki AGF");
+    EXPECT_EQ(CurrentRowNote(SpokenRaceLabel(6)), "altıncı koşu alanındaki AGF");
+    EXPECT_EQ(SpokenRaceLabel(1), "birinci koşu");
     EXPECT_EQ(PasteNotice(2, 2), "2 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.");
 }
 

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(table->OpenLeg->currentText(), QString("1.koşu"));
         TypeText(table->HorseField(3), QStringLiteral("5,75"));
         QCOMPARE(Row(*table, 1), (QStringList{"3 ►", "5,75", "1315 adet", "1451 tl"}));
-        QCOMPARE(table->Table->accessibleName(), QString("Hangi at ne verir: 1.koşu"));
+        QCOMPARE(table->Table->accessibleName(), QString("Hangi at ne verir, birinci koşu"));  // as a synthesizer should say it
+        QCOMPARE(table->Table->item(1, 0)->data(Qt::AccessibleTextRole).toString(), QString("3, birinci koşu alanındaki AGF"));
         // A leg of the pool emptied: the message of "Hesapla", no dialog, no table.
         int dialogs = 0;
         AnswerDialogs([&] { w.user.Retype(w.form.edit4, QString()); }, &dialogs);

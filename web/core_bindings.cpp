@@ -150,7 +150,7 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* r
     const TWillPays table = CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor),
                                               HorseAgfs, decimalSeparator);
     std::string json = "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
-                       ",\"currentRowNote\":" + Json(CurrentRowNote(OpenLegOf(t, openRace))) +
+                       ",\"currentRowNote\":" + Json(CurrentRowNote(RaceLabel(OpenLegOf(t, openRace)))) +
                        ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",";
     if (!table.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
     json += "\"outcome\":\"result\",\"winningCountSum\":" + Json(FormatWinningCount(table.WinningCountSum)) + ",\"rows\":[";
