@@ -13,6 +13,12 @@ spoken: each field once with its name and whole value, nothing about its
 selection when it is left, both results right after Return on "Hesapla",
 and the message when a field is empty. Every process it
 starts is ended by its id.
+
+Orca asks pgrep for every Orca of the user, and either refuses to start
+beside one or, with --replace, kills them all: a developer's own screen
+reader, or another test run's. So the test runs in a PID namespace of its
+own (unshare, as root or through a user namespace), where no other Orca is
+seen and none can be reached; when it ends, everything it started ends too.
 """
 import os
 import pathlib
@@ -21,6 +27,11 @@ import subprocess
 import sys
 import tempfile
 import time
+
+if os.getpid() != 1:
+    # Not yet in a PID namespace of its own: run again as the first process of one.
+    user_namespace = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
+    os.execvp("unshare", ["unshare", *user_namespace, "--pid", "--fork", "--mount-proc", sys.executable, *sys.argv])
 
 program = sys.argv[1]
 work = pathlib.Path(tempfile.mkdtemp(prefix="altili-orca-"))
@@ -111,7 +122,7 @@ def main():
     env = set_up()
     start("openbox", env=env)
     time.sleep(1)
-    start("orca", "--replace", "--debug-file=" + os.environ.get("ORCA_DEBUG", "/dev/null"), env=env)
+    start("orca", "--debug-file=" + os.environ.get("ORCA_DEBUG", "/dev/null"), env=env)
     time.sleep(4)
     start(program, env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
     for _ in range(50):
