@@ -119,17 +119,21 @@ std::string ErrorReportText(std::string_view message)
     return text;
 }
 
+bool RequiredFieldsFilled(TBetType t, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
+                          std::string_view decimalSeparator, int exceptRace)
+{
+    const auto legs = LegFieldsOf(t);
+    return FieldValue(fkAmount, amountText, decimalSeparator) != 0 && std::all_of(legs.begin(), legs.end(), [&](int race) {
+               return race == exceptRace || FieldValue(fkRace, raceTexts[static_cast<std::size_t>(race - 1)], decimalSeparator) != 0;
+           });
+}
+
 TCalculation Calculate(TBetType t, const std::array<std::string, 6>& raceTexts, std::string_view amountText, std::int32_t divisor,
                        std::string_view decimalSeparator)
 {
-    const auto legs = LegFieldsOf(t);
-    const auto raceText = [&](int race) -> const std::string& { return raceTexts[static_cast<std::size_t>(race - 1)]; };
-    const bool filled = FieldValue(fkAmount, amountText, decimalSeparator) != 0 && std::all_of(legs.begin(), legs.end(), [&](int race) {
-                            return FieldValue(fkRace, raceText(race), decimalSeparator) != 0;
-                        });
-    if (!filled) return {false, {}};
+    if (!RequiredFieldsFilled(t, raceTexts, amountText, decimalSeparator)) return {false, {}};
     std::vector<std::string> legTexts;
-    for (int race : legs) legTexts.push_back(raceText(race));
+    for (int race : LegFieldsOf(t)) legTexts.push_back(raceTexts[static_cast<std::size_t>(race - 1)]);
     return {true, EstimatePayout(legTexts, amountText, divisor, BetTypes[t].PowerOfTen, decimalSeparator)};
 }
 

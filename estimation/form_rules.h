@@ -98,6 +98,12 @@ inline constexpr std::string_view PayoutCaption = "oyun kazanç  :";  // two spa
 // character sorts above ".".
 std::string ErrorReportText(std::string_view message);
 
+// "Hesapla"'s check: the pool's race fields and the amount read non-zero.
+// exceptRace (a race number, 0 for none) is left out: the table of every
+// horse fills that leg itself.
+bool RequiredFieldsFilled(TBetType t, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
+                          std::string_view decimalSeparator, int exceptRace = 0);
+
 struct TCalculation {
     bool Filled;               // false: a required field reads 0, nothing was computed
     TPayoutEstimate Estimate;  // when Filled

@@ -22,21 +22,18 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
     if (!std::isfinite(table.AgfSum)) table.AgfSum = 0;
 
     const int open = OpenLegOf(t, openRace);
-    const auto index = [](int race) { return static_cast<std::size_t>(race - 1); };
-    const auto legs = LegFieldsOf(t);
-    table.Filled = FieldValue(fkAmount, amountText, decimalSeparator) != 0 && std::all_of(legs.begin(), legs.end(), [&](int race) {
-                       return race == open || FieldValue(fkRace, raceTexts[index(race)], decimalSeparator) != 0;
-                   });
+    const auto index = static_cast<std::size_t>(open - 1);
+    table.Filled = RequiredFieldsFilled(t, raceTexts, amountText, decimalSeparator, open);
     if (!table.Filled) return table;
 
-    const double openValue = FieldValue(fkRace, raceTexts[index(open)], decimalSeparator);
+    const double openValue = FieldValue(fkRace, raceTexts[index], decimalSeparator);
     std::array<std::string, 6> races = raceTexts;
     for (std::size_t i = 0; i < horses.size(); ++i) {
         const double value = FieldValue(fkRace, horses[i], decimalSeparator);
         const bool number = ReadDecimal(horses[i], decimalSeparator).has_value();
         if (horses[i].empty() || (value == 0 && number)) continue;  // not entered, or scratched
         TWillPayRow row{static_cast<int>(i + 1), value != 0 && value == openValue, false, {}, {}};
-        races[index(open)] = horses[i];
+        races[index] = horses[i];
         try {
             // A text with no number in it at all reads 0, so "Hesapla" would
             // call it missing; here it is entered, and it is no number.
