@@ -26,6 +26,8 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "web"))
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+import browsers  # noqa: E402
 from serve import Server  # noqa: E402
 
 SITE = ROOT / "build-web" / "web" / "site"
@@ -77,23 +79,11 @@ def sizes():
     print(f"  {'whole site':24} raw {total_raw:8}  gzip {total_gz:8}  ({total_gz / 1024:.1f} KiB gzip; goal 128 KiB)")
 
 
-def start_browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-quic", "--lang=tr-TR", f"--user-data-dir={profile}", "--window-size=1280,800"):
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
 def first_results(runs):
     from selenium.webdriver.support.ui import WebDriverWait
 
     site, plain = Server(SITE), Server(PLAIN)
-    driver = start_browser(tempfile.mkdtemp(prefix="altili-bench-"))
+    driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})

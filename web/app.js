@@ -45,7 +45,16 @@ async function start() {
   for (const field of [...raceFields, amountField]) field.autocomplete = "off";
   for (const field of raceFields) field.setAttribute("aria-describedby", "Label1");
 
-  let willPays = null;  // the table of every horse, below
+  // The table of every horse reads the form as "Hesapla" would, when asked
+  // (the box and the pools below exist by then), and follows every change.
+  const willPays = new WillPays({
+    rules, core, separator,
+    read: () => ({
+      pool: chosenPool(), races: raceFields.map((f) => f.value), amount: amountField.value, hippodrome: box.text, poolDivisor,
+    }),
+  });
+  document.addEventListener("input", () => willPays.refresh());
+
   const box = new HippodromeBox({
     input: byId("ComboBox1"),
     button: byId("ComboBox1Button"),
@@ -54,7 +63,7 @@ async function start() {
     core,
     onChange: () => {
       poolDivisor = core.resolveHippodrome(box.text, poolDivisor);
-      willPays?.refresh();
+      willPays.refresh();
     },
   });
 
@@ -75,15 +84,6 @@ async function start() {
     return radio;
   });
   const chosenPool = () => selectors.findIndex((radio) => radio.checked);
-
-  // The table reads the form as "Hesapla" would, and follows every change.
-  willPays = new WillPays({
-    rules, core, separator,
-    read: () => ({
-      pool: chosenPool(), races: raceFields.map((f) => f.value), amount: amountField.value, hippodrome: box.text, poolDivisor,
-    }),
-  });
-  document.addEventListener("input", () => willPays.refresh());
 
   function hideResults() {
     rows.count.hidden = true;

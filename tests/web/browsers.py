@@ -119,9 +119,6 @@ class FirefoxDriver:
     def actions(self):
         return _Actions(self)
 
-    def save_screenshot(self, path):
-        self.call("screenshot", path=str(path))
-
     def quit(self):
         try:
             self.call("close")
@@ -138,8 +135,8 @@ class FirefoxElement:
     def __init__(self, driver, element_id):
         self.driver, self.id = driver, element_id  # id None: whichever element has the focus
 
-    def _run(self, body):
-        return self.driver.execute_script("const e = arguments[0];" + body, self)
+    def _run(self, body, *args):
+        return self.driver.execute_script("const e = arguments[0];" + body, self, *args)
 
     def click(self):
         if self.id is None:
@@ -152,8 +149,8 @@ class FirefoxElement:
 
     def get_attribute(self, name):
         # As WebDriver reads it: the property where the element has one, else the attribute.
-        return self._run("const n = arguments[1]; return ['value', 'checked', 'selected', 'disabled', 'textContent'].includes(n)"
-                         " ? e[n] : e.getAttribute(n);".replace("arguments[1]", json.dumps(name)))
+        return self._run("const n = arguments[1];"
+                         "return ['value', 'checked', 'selected', 'disabled', 'textContent'].includes(n) ? e[n] : e.getAttribute(n);", name)
 
     @property
     def text(self):

@@ -61,7 +61,6 @@ const handlers = {
     });
     page = (await browser.pages())[0] ?? (await browser.newPage());
     await page.setViewport({ width, height });
-    await page.bringToFront();
     return `${await browser.version()}`;
   },
   goto: async ({ url }) => { await page.goto(url); },
@@ -85,7 +84,6 @@ const handlers = {
       else await typeKeys([key]);
     }
   },
-  screenshot: async ({ path }) => { await page.screenshot({ path, fullPage: true }); },
   close: async () => { await browser?.close(); browser = null; },
 };
 
