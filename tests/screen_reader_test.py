@@ -184,6 +184,8 @@ try:
             check(headers == ["At", "AGF %", "kazançlı oyun", "oyun kazanç"], "its column headers: %s" % headers)
             rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
             print("      the table as read: %s" % rows)
+            # 18,42 in place of the example's 10,23: K q = 54,510,400 x 1.7236782e-5 x 18.42 / 10.23,
+            # about 1691.8, so 1692 adet, and 1907864 / 1692 is about 1127.6, so 1128 tl; 1692 + 940 = 2632.
             check(rows[:2] == [["1", "18%s42" % separator, "1692 adet", "1128 tl"],
                                ["3, altıncı koşu alanındaki AGF", "10%s23" % separator, "940 adet", "2030 tl"]],
                   "each horse's row, the sixth leg's own marked: %s" % rows[:2])

@@ -59,7 +59,9 @@ TEST(WillPays, SixLegExampleWithTheLastLegOpen)
     EXPECT_EQ(figures[3], (Figures{7, "'abc' is not a valid floating point value.", ""}));
     // 12,5 + 10,23 + 5 (5x reads 5) = 27,73; the count sum is over figures only.
     EXPECT_EQ(FormatFloat(table.AgfSum, ","), "27,73");
-    EXPECT_EQ(table.WinningCountSum, table.Rows[0].Estimate.WinningCount + 940);
+    // 12,5 instead of 10,23: K q = 54,510,400 x 1.7236782e-5 x 12.5 / 10.23, about 1148.1.
+    EXPECT_EQ(FormatWinningCount(table.Rows[0].Estimate.WinningCount), "1148 adet");
+    EXPECT_EQ(table.WinningCountSum, 1148 + 940);
 }
 
 TEST(WillPays, AnyLegOfThePoolCanBeTheOpenOne)
