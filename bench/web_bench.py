@@ -6,11 +6,14 @@ Usage (after bash scripts/build and bash scripts/build web):
     /usr/bin/python3 bench/web_bench.py [RUNS]
 
 Reports
-  - the site's transfer size: each file raw and gzip -9, and the whole;
+  - the site's transfer size: each file raw and gzip -9, the whole folder, and
+    what a visit over http(s) downloads (all but the core's base64 copy that
+    only a page opened from a file reads);
   - the time from navigation to the first result (a script chooses the six-leg
     pool, presses "Örnek", then "Hesapla") against a page with one field and
     one button served the same way, as a ratio of medians and per pair, with
-    the service worker and the cache cleared before every load (a first visit);
+    the service worker and the cache cleared before every load (a first visit),
+    once as the machine is and once with the CPU slowed 4x, as on a phone;
   - one "Hesapla" through the page's core call, WebAssembly under node
     against native, as a ratio.
 Goals: the site at most 128 KiB gzip; the first result at most 1.5x the plain
@@ -69,17 +72,20 @@ def spread(values):
 
 def sizes():
     print("Transfer size (bytes):")
-    total_raw = total_gz = 0
+    total = {"whole site": [0, 0], "a visit over http(s)": [0, 0]}
     for path in sorted(SITE.iterdir()):
         raw = path.read_bytes()
         gz = len(gzip.compress(raw, 9))
-        total_raw += len(raw)
-        total_gz += gz
+        for name in total:
+            if name == "whole site" or path.name != "altili_core_wasm.js":
+                total[name][0] += len(raw)
+                total[name][1] += gz
         print(f"  {path.name:24} raw {len(raw):8}  gzip {gz:8}")
-    print(f"  {'whole site':24} raw {total_raw:8}  gzip {total_gz:8}  ({total_gz / 1024:.1f} KiB gzip; goal 128 KiB)")
+    for name, (raw, gz) in total.items():
+        print(f"  {name:24} raw {raw:8}  gzip {gz:8}  ({gz / 1024:.1f} KiB gzip; goal 128 KiB)")
 
 
-def first_results(runs):
+def first_results(runs, slowdown=1):
     from selenium.webdriver.support.ui import WebDriverWait
 
     site, plain = Server(SITE), Server(PLAIN)
@@ -87,6 +93,7 @@ def first_results(runs):
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
     times = {"page": [], "plain": []}
     try:
         for run in range(runs + 1):
@@ -103,7 +110,8 @@ def first_results(runs):
         site.stop()
         plain.stop()
     ratios = [p / q for p, q in zip(times["page"], times["plain"])]
-    print(f"Navigation to first result, ms ({runs} loads each, first visits):")
+    cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
+    print(f"Navigation to first result, ms ({runs} loads each, first visits{cpu}):")
     print(f"  page  {spread(times['page'])}")
     print(f"  plain {spread(times['plain'])}")
     print(f"  ratio of medians {statistics.median(times['page']) / statistics.median(times['plain']):.2f}"
@@ -129,3 +137,4 @@ if __name__ == "__main__":
     sizes()
     core_calls()
     first_results(runs)
+    first_results(runs, slowdown=4)

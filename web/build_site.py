@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: MIT
 """Assembles the web edition into one folder.
 
-The page's scripts are JavaScript modules. A browser refuses to load a module
-from a file:// page, so the modules (the core's glue and its WebAssembly, as
-base64, first) are joined into the one inline module script of index.html,
-and the stylesheet into its style element. The page's Content-Security-Policy
-allows exactly those two by their digests. The service worker learns the
-site's files and a digest of them, so that a new site replaces the cached one.
+esbuild joins the page's JavaScript modules, the core's glue among them, into
+the one inline module script of index.html, and minifies them and the
+stylesheet, which goes into the page's style element. The page's
+Content-Security-Policy allows exactly those two by their digests, and the
+site's own files. The core's WebAssembly stays a file of its own, so that the
+browser compiles it while it downloads; beside it, the same bytes as base64
+in a plain script, for a page opened from a file (which may fetch nothing).
+The service worker learns the files it keeps offline and a digest of the
+whole site, so that a new site replaces the cached one.
 """
 import argparse
 import base64
@@ -15,55 +18,31 @@ import hashlib
 import html
 import json
 import pathlib
-import re
 import shutil
+import subprocess
 import sys
+import tempfile
 from urllib.parse import urlsplit
 
-IMPORT = re.compile(r'^import\s+(?P<what>[^;]*?)\s+from\s+"\./(?P<file>[^"]+)";\s*$', re.M | re.S)
-EXPORT_DEFAULT = re.compile(r"^export default (?P<name>\w+);\s*$", re.M)
-EXPORT = re.compile(r"^export (?=(async )?function |class |const |let )", re.M)
+# Only a page opened from a file reads it; the service worker keeps the .wasm.
+FILE_ONLY = "altili_core_wasm.js"
 
 
-def module_order(entry, read):
-    """Every module that entry imports, each before its importers."""
-    order, seen = [], set()
-
-    def visit(name):
-        if name in seen:
-            return
-        seen.add(name)
-        for match in IMPORT.finditer(read(name)):
-            visit(match.group("file"))
-        order.append(name)
-
-    visit(entry)
-    return order
+def esbuild(tool, *args):
+    return subprocess.run([tool, *args, "--log-level=warning"], check=True, capture_output=True,
+                          text=True).stdout.strip()
 
 
-def bundle(entry, read):
-    defaults, parts = {}, []
-    for name in module_order(entry, read):
-        text = read(name)
-        prologue = []
-        for match in IMPORT.finditer(text):
-            what = match.group("what").strip()
-            if not what.startswith("{"):
-                local = what.split(",")[0].strip()
-                if defaults[match.group("file")] != local:
-                    prologue.append(f"const {local} = {defaults[match.group('file')]};")
-        text = IMPORT.sub("", text)
-        default = EXPORT_DEFAULT.search(text)
-        if default:
-            defaults[name] = default.group("name")
-            text = EXPORT_DEFAULT.sub("", text)
-        text = EXPORT.sub("", text)
-        if re.search(r"^\s*(import|export)\b", text, re.M):
-            sys.exit(f"{name}: an import or export the bundler does not know")
-        parts.append("\n".join(prologue + [text.strip()]))
-    script = "\n".join(parts)
+def bundle(tool, source, core, entry, form):
+    """A script of the page and every module it imports, as one minified script."""
+    with tempfile.TemporaryDirectory() as work:
+        work = pathlib.Path(work)
+        for path in source.glob("*.js"):
+            shutil.copy(path, work)
+        shutil.copy(core, work / "altili_core.mjs")
+        script = esbuild(tool, str(work / entry), "--bundle", f"--format={form}", "--minify", "--charset=utf8")
     if "</script" in script.lower():
-        sys.exit("a script contains </script")
+        sys.exit("the script contains </script")
     return script
 
 
@@ -79,28 +58,22 @@ def main():
     parser.add_argument("--icons", required=True, type=pathlib.Path, nargs="+")
     parser.add_argument("--publisher-url", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--esbuild", default="esbuild")
     args = parser.parse_args()
 
-    # The WebAssembly, as the module that core.js imports it from.
-    wasm = base64.b64encode(args.core_wasm.read_bytes()).decode()
-    generated = {"altili_core_wasm.js": f'export const coreWasm = "{wasm}";\n'}
-
-    def read(name):
-        if name in generated:
-            return generated[name]
-        path = args.core if name == args.core.name else args.source / name
-        return path.read_text(encoding="utf-8")
-
+    early = bundle(args.esbuild, args.source, args.core, "early.js", "iife")
+    script = bundle(args.esbuild, args.source, args.core, "app.js", "esm")
+    style = esbuild(args.esbuild, str(args.source / "style.css"), "--minify", "--charset=utf8")
+    if "</style" in style.lower():
+        sys.exit("the stylesheet contains </style")
     page = (args.source / "index.html").read_text(encoding="utf-8")
-    script = bundle("app.js", read)
-    style = (args.source / "style.css").read_text(encoding="utf-8")
     url = urlsplit(args.publisher_url)
     if url.scheme not in ("http", "https") or not url.hostname:
         sys.exit(f"not an http or https address: {args.publisher_url}")
 
     policy = "; ".join([
         "default-src 'self'",
-        f"script-src '{digest(script)}' 'wasm-unsafe-eval'",
+        f"script-src 'self' '{digest(early)}' '{digest(script)}' 'wasm-unsafe-eval'",
         f"style-src '{digest(style)}'",
         "img-src 'self' data:",
         "connect-src 'self'",
@@ -111,6 +84,7 @@ def main():
     ])
     replacements = {
         '<link rel="stylesheet" href="style.css">': f"<style>{style}</style>",
+        '<script src="early.js"></script>': f"<script>{early}</script>",
         '<script type="module" src="app.js"></script>': f'<script type="module">{script}</script>',
         '<meta charset="utf-8">': f'<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="{policy}">',
         "@PUBLISHER_URL@": html.escape(args.publisher_url, quote=True),
@@ -126,15 +100,19 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
     (out / "index.html").write_text(page, encoding="utf-8")
+    shutil.copyfile(args.core_wasm, out / "altili_core.wasm")
+    wasm = base64.b64encode(args.core_wasm.read_bytes()).decode()
+    (out / FILE_ONLY).write_text(f'self.altiliCoreWasm="{wasm}";\n', encoding="utf-8")
     shutil.copy(args.source / "manifest.webmanifest", out)
     for icon in args.icons:
         shutil.copy(icon, out)
 
     files = sorted(p.name for p in out.iterdir())
     version = hashlib.sha256(b"".join((out / f).read_bytes() for f in files)).hexdigest()[:16]
-    worker = (args.source / "sw.js").read_text(encoding="utf-8")
-    worker = worker.replace("@SITE_VERSION@", version).replace("@SITE_FILES@", ", ".join(json.dumps(f) for f in files))
-    (out / "sw.js").write_text(worker, encoding="utf-8")
+    kept = [f for f in files if f != FILE_ONLY]
+    service = (args.source / "sw.js").read_text(encoding="utf-8")
+    service = service.replace("@SITE_VERSION@", version).replace("@SITE_FILES@", ", ".join(json.dumps(f) for f in kept))
+    (out / "sw.js").write_text(service, encoding="utf-8")
 
 
 if __name__ == "__main__":

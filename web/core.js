@@ -3,20 +3,26 @@
 // compiled to WebAssembly: every rule and figure comes from there; this file
 // only turns JavaScript values into the core's arguments and its JSON back.
 import AltiliCore from "./altili_core.mjs";
-import { coreWasm } from "./altili_core_wasm.js";
+import { compileCore } from "./core_compile.js";
 
 export const RACE = 0;
 export const AMOUNT = 1;
 
-function decodeBase64(text) {
-  const bytes = atob(text);
-  const out = new Uint8Array(bytes.length);
-  for (let i = 0; i < bytes.length; ++i) out[i] = bytes.charCodeAt(i);
-  return out;
-}
-
-export async function loadCore() {
-  const module = await AltiliCore({ wasmBinary: decodeBase64(coreWasm) });
+// Takes up the compile that the page's head began, if it did.
+export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compileCore()) {
+  const wasm = await compiled;
+  // The glue waits for receive() alone; a failed instantiation must not leave
+  // the page waiting for ever.
+  let failed;
+  const failure = new Promise((resolve, reject) => {
+    failed = reject;
+  });
+  const module = await Promise.race([failure, AltiliCore({
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
+      return {};
+    },
+  })]);
   const call = (name, result, types, args) => module.ccall(name, result, types, args);
   const json = (name, types, args) => JSON.parse(call(name, "string", types, args));
   return {

@@ -10,7 +10,8 @@ import threading
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".webmanifest": "application/manifest+json", ".mjs": "text/javascript"}
+                      ".webmanifest": "application/manifest+json", ".mjs": "text/javascript",
+                      ".wasm": "application/wasm"}
     quiet = False
 
     def log_message(self, *args):
@@ -21,8 +22,10 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The site served on 127.0.0.1 (port 0: a free one) from a background thread."""
 
-    def __init__(self, directory, port=0, quiet=True):
-        handler = type("Handler", (_Handler,), {"quiet": quiet})
+    def __init__(self, directory, port=0, quiet=True, types=None):
+        # types: other media types by file ending, as some hosts send them.
+        handler = type("Handler", (_Handler,), {"quiet": quiet,
+                                                "extensions_map": {**_Handler.extensions_map, **(types or {})}})
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=str(directory)))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -618,6 +618,26 @@ class PageTest(unittest.TestCase):
         self.el("Button1").click()
         self.assertEqual(self.wait_for_results(), ("3404 adet", "17 tl"))
 
+    def downloaded(self):
+        return self.driver.execute_script("return performance.getEntriesByType('resource').map(e => e.name.split('/').pop())")
+
+    def test_over_http_the_core_downloads_once_and_not_as_base64(self):
+        self.open()
+        self.assertEqual(self.downloaded().count("altili_core.wasm"), 1)
+        self.assertNotIn("altili_core_wasm.js", self.downloaded())
+
+    def test_a_host_that_sends_the_core_under_another_type(self):
+        server = Server(SITE, types={".wasm": "application/octet-stream"})
+        try:
+            self.open(server.url)
+            self.choose_pool(1)
+            self.menu("rnek1")
+            self.el("Button1").click()
+            self.assertEqual(self.wait_for_results(), ("940 adet", "2030 tl"))
+            self.assertNotIn("altili_core_wasm.js", self.downloaded())
+        finally:
+            server.stop()
+
 
 class FullStopLanguageTest(unittest.TestCase):
     """A browser whose language writes a full stop: the examples read 5.75 and compute."""

@@ -33,9 +33,12 @@ class SiteVersionTest(unittest.TestCase):
             work = pathlib.Path(work)
             first = cache_name(SOURCE, work / "first")
             self.assertEqual(cache_name(SOURCE, work / "again"), first)
-            for name, change in (("style.css", lambda t: t + "\n/* a new rule */\n"),
+            # Changes that survive minifying: a comment alone is rightly no change.
+            for name, change in (("style.css", lambda t: t + "\n.new-rule { color: red; }\n"),
                                  ("manifest.webmanifest", lambda t: t.replace('"name"', '"name" ', 1)),
-                                 ("app.js", lambda t: t + "\n// a fix\n")):
+                                 ("app.js", lambda t: t + "\nconsole.info(\"a fix\");\n"),
+                                 ("core_compile.js", lambda t: t.replace("altili_core_wasm.js did not load",
+                                                                         "the core did not load"))):
                 with self.subTest(changed=name):
                     copy = work / f"source-{name}"
                     shutil.copytree(SOURCE, copy)
