@@ -22,6 +22,7 @@ page; a core call at most 3x native.
 import gzip
 import json
 import pathlib
+import re
 import statistics
 import subprocess
 import sys
@@ -70,19 +71,21 @@ def spread(values):
     return f"min {min(values):.2f} / median {statistics.median(values):.2f} / max {max(values):.2f}"
 
 
+def visited():
+    """What a visit over http(s) downloads: the service worker and the files it keeps."""
+    listed = re.search(r"const FILES = \[(.*)\];", (SITE / "sw.js").read_text(encoding="utf-8")).group(1)
+    return {"sw.js"} | {name for name in json.loads(f"[{listed}]") if name != "./"}
+
+
 def sizes():
     print("Transfer size (bytes):")
-    total = {"whole site": [0, 0], "a visit over http(s)": [0, 0]}
-    for path in sorted(SITE.iterdir()):
-        raw = path.read_bytes()
-        gz = len(gzip.compress(raw, 9))
-        for name in total:
-            if name == "whole site" or path.name != "altili_core_wasm.js":
-                total[name][0] += len(raw)
-                total[name][1] += gz
-        print(f"  {path.name:24} raw {len(raw):8}  gzip {gz:8}")
-    for name, (raw, gz) in total.items():
-        print(f"  {name:24} raw {raw:8}  gzip {gz:8}  ({gz / 1024:.1f} KiB gzip; goal 128 KiB)")
+    files = {path.name: path.read_bytes() for path in sorted(SITE.iterdir())}
+    gzipped = {name: len(gzip.compress(raw, 9)) for name, raw in files.items()}
+    for name, raw in files.items():
+        print(f"  {name:24} raw {len(raw):8}  gzip {gzipped[name]:8}")
+    for total, names in (("whole site", files), ("a visit over http(s)", visited())):
+        raw, gz = sum(len(files[n]) for n in names), sum(gzipped[n] for n in names)
+        print(f"  {total:24} raw {raw:8}  gzip {gz:8}  ({gz / 1024:.1f} KiB gzip; goal 128 KiB)")
 
 
 def first_results(runs, slowdown=1):
