@@ -5,105 +5,29 @@
 Run on a virtual X server with a private session bus:
     xvfb-run -a dbus-run-session -- /usr/bin/python3 orca_test.py build/Project1
 
-Orca speaks through speech-dispatcher, whose one output module here writes
-every utterance to a file instead of a sound card; Orca and the synthesizer
-run in Turkish (a private copy of the tr_TR locale), as the window's users
-hear it. The test plays the six-leg example by keys and checks what is
-spoken: each field once with its name and whole value, nothing about its
-selection when it is left, both results right after Return on "Hesapla",
-and the message when a field is empty. Every process it
-starts is ended by its id.
-
-Orca asks pgrep for every Orca of the user, and either refuses to start
-beside one or, with --replace, kills them all: a developer's own screen
-reader, or another test run's. So the test runs in a PID namespace of its
-own (unshare, as root or through a user namespace), where no other Orca is
-seen and none can be reached; when it ends, everything it started ends too.
+Orca speaks in Turkish into a file. The test plays the six-leg example by
+keys and checks what is spoken: each field once with its name and whole
+value, nothing about its selection when it is left, both results right after
+Return on "Hesapla", and the message when a field is empty. It runs in a PID
+namespace of its own (see orca_session.py), so it leaves every other Orca
+alone, and ends every process it starts by its id.
 """
 import os
-import pathlib
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-if os.getpid() != 1:
-    # Not yet in a PID namespace of its own: run again as the first process of one.
-    user_namespace = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
-    os.execvp("unshare", ["unshare", *user_namespace, "--pid", "--fork", "--mount-proc", sys.executable, *sys.argv])
+import orca_session
 
+orca_session.enter_own_pid_namespace()
 program = sys.argv[1]
-work = pathlib.Path(tempfile.mkdtemp(prefix="altili-orca-"))
-spoken = work / "spoken.txt"
-failures = []
-started = []
-
-
-def start(*command, **options):
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True, **options)
-    started.append(process)
-    return process
-
-
-def stop_all():
-    for process in reversed(started):
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-    for process in started:
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-    # speech-dispatcher was spawned by Orca in a session of its own.
-    for line in subprocess.run(["pgrep", "-f", f"speech-dispatcher.*|sd_generic"], capture_output=True, text=True).stdout.split():
-        pid = int(line)
-        try:
-            if str(work) in pathlib.Path(f"/proc/{pid}/environ").read_text(errors="replace"):
-                os.kill(pid, signal.SIGTERM)
-        except (OSError, ValueError):
-            pass
-
-
-def set_up():
-    locales = work / "locales"
-    locales.mkdir()
-    subprocess.run(["localedef", "-i", "tr_TR", "-f", "UTF-8", str(locales / "tr_TR.UTF-8")], check=True)
-    config = work / "config" / "speech-dispatcher"
-    (config / "modules").mkdir(parents=True)
-    (work / "runtime").mkdir(mode=0o700)
-    (config / "speechd.conf").write_text(f"""LogLevel 3
-LogDir "{work}"
-SymbolsPreproc "char"
-SymbolsPreprocFile "gender-neutral.dic"
-SymbolsPreprocFile "font-variants.dic"
-SymbolsPreprocFile "symbols.dic"
-SymbolsPreprocFile "emojis.dic"
-SymbolsPreprocFile "orca.dic"
-SymbolsPreprocFile "orca-chars.dic"
-AddModule "capture" "sd_generic" "capture.conf"
-DefaultModule capture
-DefaultLanguage "tr"
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-""")
-    (config / "modules" / "capture.conf").write_text(f"""GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {spoken}"
-AddVoice "tr" "male1" "tr"
-GenericLanguage "tr" "tr" "utf-8"
-""")
-    env = dict(os.environ, LOCPATH=str(locales), LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8", HOME=str(work),
-               XDG_CONFIG_HOME=str(work / "config"), XDG_RUNTIME_DIR=str(work / "runtime"))
-    return env
+session = orca_session.OrcaSession()
+check = session.check
 
 
 def heard(wait=1.5):
     """What was spoken since the last call, once speech has settled."""
-    time.sleep(wait)
-    text = spoken.read_text(encoding="utf-8", errors="replace") if spoken.exists() else ""
-    spoken.write_text("")
-    return [line for line in text.splitlines() if line.strip()]
+    return session.heard(wait)
 
 
 def key(*keys, wait=1.5):
@@ -111,20 +35,12 @@ def key(*keys, wait=1.5):
     return heard(wait)
 
 
-def check(condition, what, said):
-    print(("ok    " if condition else "FAIL  ") + what)
-    print("      heard: " + " | ".join(said))
-    if not condition:
-        failures.append(what)
-
-
 def main():
-    env = set_up()
-    start("openbox", env=env)
+    session.start("openbox")
     time.sleep(1)
-    start("orca", "--debug-file=" + os.environ.get("ORCA_DEBUG", "/dev/null"), env=env)
+    session.start("orca", "--debug-file=" + os.environ.get("ORCA_DEBUG", "/dev/null"))
     time.sleep(4)
-    start(program, env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
+    session.start(program, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
     for _ in range(50):
         window = subprocess.run(["xdotool", "search", "--name", "Altılı ne verir"], capture_output=True, text=True).stdout.split()
         if window:
@@ -176,12 +92,11 @@ def main():
     check(any("Lütfen gerekli alanların tümünü doldurunuz." in s for s in said), "an empty field: the message is heard", said)
     said = key("Return")
     check(any("Hesapla" in s for s in said), "the message closed, Hesapla has the focus again", said)
-    return failures
 
 
 try:
     main()
 finally:
-    stop_all()
-print(f"{len(failures)} failed" if failures else "all passed")
-sys.exit(1 if failures else 0)
+    session.stop_all()
+print(f"{len(session.failures)} failed" if session.failures else "all passed")
+sys.exit(1 if session.failures else 0)

@@ -9,12 +9,43 @@ import { WillPays } from "./will_pays.js";
 
 const byId = (id) => document.getElementById(id);
 
+// What the menu's commands did, told to a screen reader only.
+const TOLD = { example: "Örnek değerler yazıldı.", cleared: "Alanlar temizlendi." };
+
+// Once the page has been drawn again: a screen reader has been told of what
+// changed before.
+const afterNextFrame = (callback) => requestAnimationFrame(() => setTimeout(callback));
+
+// A message over the page, which keeps the keyboard in it until it closes.
+// Not opened with showModal(): making the page inert makes Chromium replace
+// objects of the page, the focused one among them, and Orca (43) then takes
+// the next focus for a mere change of context and says nothing of it. For the
+// same reason the focus comes back before the dialog is taken away.
 function showDialog(dialog, textElement, text) {
   const returnTo = document.activeElement;
+  const button = dialog.querySelector("button");
   textElement.textContent = text;
-  dialog.addEventListener("close", () => returnTo?.focus?.(), { once: true });
-  dialog.showModal();
-  dialog.querySelector("button").focus();
+  dialog.show();
+  button.focus();
+  const finish = (event) => {
+    if (event.type === "keydown") {
+      if (event.key === "Tab") event.preventDefault();  // its one button keeps the focus
+      if (event.key !== "Escape") return;
+    }
+    event.preventDefault();
+    dialog.removeEventListener("submit", finish);
+    dialog.removeEventListener("keydown", finish);
+    dialog.removeEventListener("focusout", keep);
+    returnTo?.focus?.();
+    afterNextFrame(() => dialog.close());
+  };
+  // A click on the page behind does not take the focus out of it.
+  const keep = (event) => {
+    if (!dialog.contains(event.relatedTarget)) afterNextFrame(() => dialog.open && button.focus());
+  };
+  dialog.addEventListener("submit", finish);
+  dialog.addEventListener("keydown", finish);
+  dialog.addEventListener("focusout", keep);
 }
 
 async function start() {
@@ -30,8 +61,8 @@ async function start() {
   const example = byId("rnek1");
   const clear = byId("emizle1");
   const calculate = byId("Button1");
-  const rows = { count: byId("countRow"), payout: byId("payoutRow") };
-  const payoutCaption = byId("Label10");
+  // Looked up each time: every result puts a new table in place.
+  const payoutCaption = () => byId("Label10");
   let poolDivisor = rules.initialPoolDivisor;
 
   for (const field of raceFields) {
@@ -43,7 +74,6 @@ async function start() {
   amountField.inputMode = "numeric";
   guardTyping(amountField, AMOUNT, core, separator);
   for (const field of [...raceFields, amountField]) field.autocomplete = "off";
-  for (const field of raceFields) field.setAttribute("aria-describedby", "Label1");
 
   // The table of every horse reads the form as "Hesapla" would, when asked
   // (the box and the pools below exist by then), and follows every change.
@@ -59,6 +89,7 @@ async function start() {
     input: byId("ComboBox1"),
     button: byId("ComboBox1Button"),
     list: byId("ComboBox1List"),
+    said: byId("ComboBox1Said"),
     names: rules.hippodromes,
     core,
     onChange: () => {
@@ -70,14 +101,21 @@ async function start() {
   // The pools, as one radio group in table order.
   const poolGroup = byId("pools");
   const selectors = rules.pools.map((pool, index) => {
-    const label = document.createElement("label");
+    // The label beside the button, not around it: Chromium replaces a
+    // wrapping label's object when a dialog makes the page inert, and Orca
+    // then fails on the button's stale parent and falls silent.
+    const choice = document.createElement("div");
     const radio = document.createElement("input");
+    const label = document.createElement("label");
     radio.type = "radio";
     radio.name = "pool";
     radio.id = `RadioButton${index + 1}`;
     radio.value = String(index);
-    label.append(radio, ` ${pool.caption}`);
-    poolGroup.append(label);
+    label.htmlFor = radio.id;
+    label.textContent = pool.caption;
+    choice.className = "pool";
+    choice.append(radio, label);
+    poolGroup.append(choice);
     radio.addEventListener("change", () => {
       if (radio.checked) selectPool(index);
     });
@@ -86,8 +124,39 @@ async function start() {
   const chosenPool = () => selectors.findIndex((radio) => radio.checked);
 
   function hideResults() {
-    rows.count.hidden = true;
-    rows.payout.hidden = true;
+    byId("resultTable").hidden = true;
+  }
+
+  // Both figures in a new table: a screen reader reads an inserted table out
+  // whole, with focus left on "Hesapla", and again when the figures repeat.
+  // (Chromium gives Orca no text insertion for a changed cell or a shown row.)
+  function showResults(count, payout) {
+    const table = byId("resultTable").cloneNode(true);
+    table.querySelector("#Label14").textContent = count;
+    table.querySelector("#Label12").textContent = payout;
+    table.querySelector("#Label10").textContent = rules.texts.payout;
+    table.hidden = false;
+    byId("resultTable").replaceWith(table);
+  }
+
+  // What "Örnek" and "Temizle" did, for a screen reader: a status message,
+  // and the pressed button's description while it keeps the focus (Orca reads
+  // a changed description of the focused control, not Chromium's status text).
+  const menuStatus = byId("menuStatus");
+  function tell(button, text) {
+    menuStatus.textContent = "";
+    button.removeAttribute("aria-describedby");
+    // Told a frame later, so that a second press is a change as well.
+    afterNextFrame(() => {
+      menuStatus.textContent = text;
+      if (document.activeElement === button) button.setAttribute("aria-describedby", menuStatus.id);
+    });
+  }
+  for (const button of [example, clear]) {
+    button.addEventListener("blur", () => {
+      button.removeAttribute("aria-describedby");
+      menuStatus.textContent = "";
+    });
   }
 
   function selectPool(index) {
@@ -114,14 +183,16 @@ async function start() {
       field.value = row.races[i];
     });
     amountField.value = row.amount;
-    if (row.payoutCaption) payoutCaption.textContent = row.payoutCaption;
+    if (row.payoutCaption) payoutCaption().textContent = row.payoutCaption;
     willPays.refresh();
+    tell(example, TOLD.example);
   });
 
   clear.addEventListener("click", () => {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
     willPays.refresh();
+    tell(clear, TOLD.cleared);
   });
 
   byId("Form1").addEventListener("submit", (event) => {
@@ -135,24 +206,7 @@ async function start() {
     } else if (answer.outcome === "error") {
       showDialog(byId("errorDialog"), byId("errorText"), answer.report);
     } else if (answer.outcome === "result") {
-      const count = byId("Label14"), payout = byId("Label12");
-      const same = !rows.count.hidden && count.textContent === answer.winningCount && payout.textContent === answer.payout &&
-        payoutCaption.textContent === rules.texts.payout;
-      count.textContent = answer.winningCount;
-      payout.textContent = answer.payout;
-      payoutCaption.textContent = rules.texts.payout;
-      const show = () => {
-        rows.count.hidden = false;
-        rows.payout.hidden = false;
-      };
-      if (same) {
-        // The same figures again: taken away for a moment, so that a screen
-        // reader hears that the press was answered.
-        hideResults();
-        setTimeout(show, 150);
-      } else {
-        show();
-      }
+      showResults(answer.winningCount, answer.payout);
     }
   });
 

@@ -4,8 +4,8 @@
 // name in list order, Turkish case ignored, the typed part kept as typed),
 // and every change the user makes to its text is reported through onChange.
 export class HippodromeBox {
-  constructor({ input, button, list, names, core, onChange }) {
-    Object.assign(this, { input, button, list, names, core, onChange });
+  constructor({ input, button, list, said, names, core, onChange }) {
+    Object.assign(this, { input, button, list, said, names, core, onChange });
     this.current = 0;       // the list item the box shows or last showed
     this.fromItem = 0;      // the item the text came from; -1 once edited by hand
     this.active = -1;       // the highlighted row while the list is open
@@ -16,6 +16,8 @@ export class HippodromeBox {
       option.id = `${list.id}-${index}`;
       option.setAttribute("role", "option");
       option.setAttribute("aria-selected", "false");
+      option.setAttribute("aria-posinset", String(index + 1));
+      option.setAttribute("aria-setsize", String(names.length));
       option.textContent = name;
       option.addEventListener("mousedown", (event) => event.preventDefault());  // focus stays in the box
       option.addEventListener("click", () => this.pick(index));
@@ -33,7 +35,10 @@ export class HippodromeBox {
     });
     input.addEventListener("compositionend", (event) => this.compositionEnd(event));
     input.addEventListener("keydown", (event) => this.keyDown(event));
-    input.addEventListener("blur", () => this.close());
+    input.addEventListener("blur", () => {
+      this.close();
+      this.unsay();
+    });
     button.addEventListener("mousedown", (event) => event.preventDefault());
     button.addEventListener("click", () => {
       if (this.isOpen()) this.close();
@@ -53,6 +58,7 @@ export class HippodromeBox {
     if (!completion) return false;
     this.input.value = completion.text;
     this.input.setSelectionRange(completion.restStart, completion.text.length);
+    this.say(completion.text);
     const different = completion.item !== this.fromItem;
     this.current = this.fromItem = completion.item;
     if (different) this.onChange();
@@ -109,6 +115,28 @@ export class HippodromeBox {
       const next = Math.min(this.names.length - 1, Math.max(0, this.current + (key === "ArrowDown" ? 1 : -1)));
       if (next !== this.current || this.fromItem !== next) this.pick(next);
     }
+  }
+
+  // The completed name, told to a screen reader as the box's description:
+  // Chromium gives Orca no text insertion for a value set by script, and Orca
+  // reads a changed description of the focused control. Cleared first and set
+  // a frame later, so that the same name again is a change too.
+  say(text) {
+    this.unsay();
+    const said = this.said;
+    this.saying = requestAnimationFrame(() => {
+      this.saying = setTimeout(() => {
+        said.textContent = text;
+        if (document.activeElement === this.input) this.input.setAttribute("aria-describedby", said.id);
+      });
+    });
+  }
+
+  unsay() {
+    cancelAnimationFrame(this.saying);
+    clearTimeout(this.saying);
+    this.input.removeAttribute("aria-describedby");
+    this.said.textContent = "";
   }
 
   isOpen() {

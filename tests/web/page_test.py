@@ -81,7 +81,7 @@ class PageTest(unittest.TestCase):
         self.el(element_id).click()
 
     def results(self):
-        visible = self.driver.execute_script("return !document.getElementById('countRow').hidden")
+        visible = self.driver.execute_script("return !document.getElementById('resultTable').hidden")
         if not visible:
             return None
         return self.el("Label14").text, self.el("Label12").text
@@ -552,13 +552,15 @@ class PageTest(unittest.TestCase):
         self.menu("rnek1")
         self.el("Button1").click()
         self.assertEqual(self.wait_for_results(), ("940 adet", "2030 tl"))
-        # The live region's rows go away and come back: a screen reader hears the press answered.
+        # A new table each time: a screen reader reads the inserted table out, even with the same figures.
         self.driver.execute_script(
-            "window.seen = []; new MutationObserver(() => seen.push(document.getElementById('countRow').hidden))"
-            ".observe(document.getElementById('countRow'), {attributes: true});")
+            "window.first = document.getElementById('resultTable'); window.seen = [];"
+            "new MutationObserver((records) => records.forEach((r) => seen.push(r.addedNodes.length, r.removedNodes.length)))"
+            ".observe(document.getElementById('results'), {childList: true});")
         self.el("Button1").click()
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return seen.length >= 2 && seen.at(-1) === false"))
-        self.assertEqual(self.driver.execute_script("return seen"), [True, False])
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return seen.length > 0"))
+        self.assertEqual(self.driver.execute_script("return seen"), [1, 1])
+        self.assertTrue(self.driver.execute_script("return window.first !== document.getElementById('resultTable') && !first.isConnected"))
         self.assertEqual(self.results(), ("940 adet", "2030 tl"))
 
     def test_completion_after_turkish_letters_selects_the_rest(self):

@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a blind user hears of the page: Chromium under GNOME's Orca, driven by
+real keys on a virtual display, every utterance captured.
+
+Run on a virtual X server with a private session bus:
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 page_speech_test.py SITE_DIR
+
+The page is served from the loopback address. The test plays the six-leg
+example by keys and waits on what is spoken: "Örnek" telling what it did,
+each race field and the amount once with its name in words and its whole
+value, both results in one utterance after Return on "Hesapla" (twice), the
+message when a field is empty and the button the focus comes back to, a pool
+still heard after that, and the hippodrome box's completion. It runs in a PID
+namespace of its own (see orca_session.py), so it leaves every other Orca
+alone.
+"""
+import os
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
+import orca_session  # noqa: E402
+
+orca_session.enter_own_pid_namespace()
+from serve import Server  # noqa: E402
+
+site = pathlib.Path(sys.argv[1])
+session = orca_session.OrcaSession()
+check = session.check
+
+
+def joined(said):
+    return " | ".join(said)
+
+
+def tab_until(text, key="Tab", tries=12):
+    """Tabs until `text` is heard; what was heard on the last key."""
+    for _ in range(tries):
+        said = session.key(key)
+        if text in joined(said):
+            break
+    return said
+
+
+def number(text):
+    # The synthesizer gets "5,75" with its comma as a pause mark: "5 .75".
+    return re.escape(text).replace(",", r"\s*[.,]\s*")
+
+
+def results_heard(said):
+    """Both results in one utterance, in reading order."""
+    pattern = r"kazançlı oyun\s*:\s*940 adet\s+oyun kazanç\s*:\s*2030 tl"
+    return [s for s in said if re.search(pattern, s)]
+
+
+def main():
+    session.start_orca()
+    session.hear(timeout=30)  # Orca's greeting: it is listening
+    browser = ["chromium", "--force-renderer-accessibility", f"--user-data-dir={session.work / 'chromium'}", "--no-first-run",
+               "--no-default-browser-check", "--disable-features=Translate", "--password-store=basic", "--lang=tr",
+               "--window-position=0,0", "--window-size=1280,800"]
+    if os.geteuid() == 0:
+        browser.append("--no-sandbox")
+    session.start(*browser, server.url)
+    said = session.hear(until="example com", timeout=60)  # the page read out on loading, to its last link
+    check("Altılı ne verir" in joined(said), "the page is read out when it has loaded", said[:3] + ["…"] + said[-2:])
+
+    said = tab_until("Altılı ganyan")
+    check("Altılı ganyan" in joined(said) and "radyo düğmesi" in joined(said), "Tab reaches the six-leg pool", said)
+    session.key("space", until="seçili")
+    said = tab_until("Örnek", key="shift+Tab")
+    said = session.key("Return", until="Örnek değerler yazıldı.")
+    check("Örnek değerler yazıldı." in joined(said), "\"Örnek\" tells that it filled the fields", said)
+    said = session.key("Return", until="Örnek değerler yazıldı.")
+    check("Örnek değerler yazıldı." in joined(said), "and tells it again on a second press", said)
+
+    for value, name in (("5,75", "birinci koşu"), ("5,42", "ikinci koşu"), ("75,49", "üçüncü koşu"), ("30,95", "dördüncü koşu"),
+                        ("23,14", "beşinci koşu"), ("10,23", "altıncı koşu"), ("1907864", "Dağıtılacak tutar")):
+        said = tab_until(name)
+        text = joined(said)
+        check(name in text and len(re.findall(rf"(?<![\d.,]){number(value)}(?![\d.,])", text)) == 1,
+              f"\"{name}\" is heard by its name in words, with its whole value {value} once", said)
+        after = said[next((i for i, s in enumerate(said) if name in s), len(said)):]
+        check("yüzde" not in joined(after), "the group's name is not repeated after the field", said)
+
+    said = tab_until("Hesapla")
+    for press in ("first", "second"):
+        said = session.key("Return", until=lambda text: bool(results_heard(text.split(" | "))))
+        check(len(results_heard(said)) == 1, f"Return on \"Hesapla\" ({press} press) speaks both results at once", said)
+
+    # The third race emptied: the message, then the focus back on "Hesapla".
+    said = tab_until("üçüncü koşu", key="shift+Tab")
+    session.key("ctrl+a", "BackSpace")
+    said = tab_until("Hesapla")
+    said = session.key("Return", until="Lütfen gerekli alanların tümünü doldurunuz.")
+    check("Lütfen gerekli alanların tümünü doldurunuz." in joined(said), "an empty field: the message is heard", said)
+    said = session.key("Return", until="Hesapla")
+    check("Hesapla düğme" in joined(said), "the message closed, \"Hesapla\" is heard with the focus again", said)
+    said = tab_until("Altılı ganyan", key="shift+Tab")
+    check("Altılı ganyan" in joined(said) and "radyo düğmesi" in joined(said), "a pool is still heard after the message", said)
+
+    said = tab_until("Hipodrom", key="shift+Tab")
+    said = session.type("i", until="iZMİR")
+    check("iZMİR" in said, "typing \"i\" in the hippodrome box: the completed name is heard whole", said)
+
+
+server = Server(site)
+try:
+    main()
+finally:
+    session.stop_all()
+    server.stop()
+print(f"{len(session.failures)} failed" if session.failures else "all passed")
+sys.exit(1 if session.failures else 0)
