@@ -7,11 +7,11 @@ every utterance to a file instead of a sound card; Orca and the synthesizer
 run in Turkish (a private copy of the tr_TR locale), as the program's users
 hear it.
 
-Orca asks pgrep for every Orca of the user, and either refuses to start
-beside one or, with --replace, kills them all: a developer's own screen
-reader, or another test run's. So a session runs in a PID namespace of its
-own (unshare, as root or through a user namespace), where no other Orca is
-seen and none can be reached; when it ends, everything it started ends too.
+Orca looks for every other Orca of the user and will not start beside one
+(and, told to take over, ends them all: a developer's own screen reader, or
+another test run's). So a session runs in a PID namespace of its own
+(unshare, as root or through a user namespace), where no other Orca is seen
+and none can be reached; when it ends, everything it started ends too.
 Every process it starts is also ended by its id.
 """
 import os

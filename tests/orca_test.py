@@ -12,7 +12,6 @@ Return on "Hesapla", and the message when a field is empty. It runs in a PID
 namespace of its own (see orca_session.py), so it leaves every other Orca
 alone, and ends every process it starts by its id.
 """
-import os
 import subprocess
 import sys
 import time
@@ -25,9 +24,7 @@ session = orca_session.OrcaSession()
 check = session.check
 
 
-def heard(wait=1.5):
-    """What was spoken since the last call, once speech has settled."""
-    return session.heard(wait)
+heard = session.heard
 
 
 def key(*keys, wait=1.5):
@@ -36,10 +33,8 @@ def key(*keys, wait=1.5):
 
 
 def main():
-    session.start("openbox")
-    time.sleep(1)
-    session.start("orca", "--debug-file=" + os.environ.get("ORCA_DEBUG", "/dev/null"))
-    time.sleep(4)
+    session.start_orca()
+    time.sleep(5)
     session.start(program, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
     for _ in range(50):
         window = subprocess.run(["xdotool", "search", "--name", "Altılı ne verir"], capture_output=True, text=True).stdout.split()

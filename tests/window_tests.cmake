@@ -44,8 +44,7 @@ endif()
 # A screen reader's view of the running program, through AT-SPI on a virtual
 # X server with a private session bus (not under the sanitizers, whose leak
 # report would speak of the accessibility libraries).
-find_program(XVFB_RUN xvfb-run)
-find_program(DBUS_RUN_SESSION dbus-run-session)
+include(${CMAKE_CURRENT_LIST_DIR}/speech_tools.cmake)
 if(XVFB_RUN AND DBUS_RUN_SESSION AND EXISTS /usr/bin/python3 AND NOT ALTILI_SANITIZE)
   add_test(NAME screen_reader
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
@@ -55,12 +54,7 @@ endif()
 
 # What a blind user hears: Orca speaking through speech-dispatcher into a
 # file, the window driven by real keys (a window manager, a private bus).
-find_program(ORCA orca)
-find_program(XDOTOOL xdotool)
-find_program(OPENBOX openbox)
-find_program(LOCALEDEF localedef)
-if(XVFB_RUN AND DBUS_RUN_SESSION AND ORCA AND XDOTOOL AND OPENBOX AND LOCALEDEF AND EXISTS /usr/lib/speech-dispatcher-modules/sd_generic
-   AND EXISTS /usr/bin/python3 AND NOT ALTILI_SANITIZE)
+if(ALTILI_SPEECH_TOOLS AND NOT ALTILI_SANITIZE)
   add_test(NAME screen_reader_speech
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
                    ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py $<TARGET_FILE:Project1>)

@@ -4,6 +4,7 @@
 // list and the Calculate command come from the core.
 import { AMOUNT, RACE, decimalSeparator, loadCore } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
+import { FocusDescription, afterNextFrame } from "./focus_description.js";
 import { HippodromeBox } from "./hippodrome_box.js";
 import { WillPays } from "./will_pays.js";
 
@@ -11,10 +12,6 @@ const byId = (id) => document.getElementById(id);
 
 // What the menu's commands did, told to a screen reader only.
 const TOLD = { example: "Örnek değerler yazıldı.", cleared: "Alanlar temizlendi." };
-
-// Once the page has been drawn again: a screen reader has been told of what
-// changed before.
-const afterNextFrame = (callback) => requestAnimationFrame(() => setTimeout(callback));
 
 // A message over the page, which keeps the keyboard in it until it closes.
 // Not opened with showModal(): making the page inert makes Chromium replace
@@ -139,25 +136,9 @@ async function start() {
     byId("resultTable").replaceWith(table);
   }
 
-  // What "Örnek" and "Temizle" did, for a screen reader: a status message,
-  // and the pressed button's description while it keeps the focus (Orca reads
-  // a changed description of the focused control, not Chromium's status text).
-  const menuStatus = byId("menuStatus");
-  function tell(button, text) {
-    menuStatus.textContent = "";
-    button.removeAttribute("aria-describedby");
-    // Told a frame later, so that a second press is a change as well.
-    afterNextFrame(() => {
-      menuStatus.textContent = text;
-      if (document.activeElement === button) button.setAttribute("aria-describedby", menuStatus.id);
-    });
-  }
-  for (const button of [example, clear]) {
-    button.addEventListener("blur", () => {
-      button.removeAttribute("aria-describedby");
-      menuStatus.textContent = "";
-    });
-  }
+  // What "Örnek" and "Temizle" did, for a screen reader: a status message
+  // that is also the pressed button's description.
+  const menuStatus = new FocusDescription(byId("menuStatus"), [example, clear]);
 
   function selectPool(index) {
     const pool = rules.pools[index];
@@ -185,14 +166,14 @@ async function start() {
     amountField.value = row.amount;
     if (row.payoutCaption) payoutCaption().textContent = row.payoutCaption;
     willPays.refresh();
-    tell(example, TOLD.example);
+    menuStatus.tell(example, TOLD.example);
   });
 
   clear.addEventListener("click", () => {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
     willPays.refresh();
-    tell(clear, TOLD.cleared);
+    menuStatus.tell(clear, TOLD.cleared);
   });
 
   byId("Form1").addEventListener("submit", (event) => {

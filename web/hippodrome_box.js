@@ -3,9 +3,12 @@
 // Each typed character is completed from the list by the core's rule (first
 // name in list order, Turkish case ignored, the typed part kept as typed),
 // and every change the user makes to its text is reported through onChange.
+import { FocusDescription } from "./focus_description.js";
+
 export class HippodromeBox {
   constructor({ input, button, list, said, names, core, onChange }) {
-    Object.assign(this, { input, button, list, said, names, core, onChange });
+    Object.assign(this, { input, button, list, names, core, onChange });
+    this.said = new FocusDescription(said, [input]);  // the completed name, told whole
     this.current = 0;       // the list item the box shows or last showed
     this.fromItem = 0;      // the item the text came from; -1 once edited by hand
     this.active = -1;       // the highlighted row while the list is open
@@ -35,10 +38,7 @@ export class HippodromeBox {
     });
     input.addEventListener("compositionend", (event) => this.compositionEnd(event));
     input.addEventListener("keydown", (event) => this.keyDown(event));
-    input.addEventListener("blur", () => {
-      this.close();
-      this.unsay();
-    });
+    input.addEventListener("blur", () => this.close());
     button.addEventListener("mousedown", (event) => event.preventDefault());
     button.addEventListener("click", () => {
       if (this.isOpen()) this.close();
@@ -58,7 +58,7 @@ export class HippodromeBox {
     if (!completion) return false;
     this.input.value = completion.text;
     this.input.setSelectionRange(completion.restStart, completion.text.length);
-    this.say(completion.text);
+    this.said.tell(this.input, completion.text);
     const different = completion.item !== this.fromItem;
     this.current = this.fromItem = completion.item;
     if (different) this.onChange();
@@ -115,28 +115,6 @@ export class HippodromeBox {
       const next = Math.min(this.names.length - 1, Math.max(0, this.current + (key === "ArrowDown" ? 1 : -1)));
       if (next !== this.current || this.fromItem !== next) this.pick(next);
     }
-  }
-
-  // The completed name, told to a screen reader as the box's description:
-  // Chromium gives Orca no text insertion for a value set by script, and Orca
-  // reads a changed description of the focused control. Cleared first and set
-  // a frame later, so that the same name again is a change too.
-  say(text) {
-    this.unsay();
-    const said = this.said;
-    this.saying = requestAnimationFrame(() => {
-      this.saying = setTimeout(() => {
-        said.textContent = text;
-        if (document.activeElement === this.input) this.input.setAttribute("aria-describedby", said.id);
-      });
-    });
-  }
-
-  unsay() {
-    cancelAnimationFrame(this.saying);
-    clearTimeout(this.saying);
-    this.input.removeAttribute("aria-describedby");
-    this.said.textContent = "";
   }
 
   isOpen() {
