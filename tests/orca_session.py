@@ -31,7 +31,8 @@ def enter_own_pid_namespace():
 
 
 class OrcaSession:
-    def __init__(self):
+    def __init__(self, speak_positions=False):
+        self.speak_positions = speak_positions  # Orca's "speak object's position", off by default
         self.work = pathlib.Path(tempfile.mkdtemp(prefix="altili-orca-"))
         self.spoken = self.work / "spoken.txt"
         self.started = []
@@ -76,6 +77,10 @@ GenericLanguage "tr" "tr" "utf-8"
         return process
 
     def start_orca(self):
+        if self.speak_positions:
+            orca_data = self.work / ".local" / "share" / "orca"
+            orca_data.mkdir(parents=True, exist_ok=True)
+            (orca_data / "orca-customizations.py").write_text("import orca.settings\norca.settings.enablePositionSpeaking = True\n")
         self.start("openbox")
         self.start("orca", "--debug-file=" + os.environ.get("ORCA_DEBUG", "/dev/null"))
 

@@ -19,8 +19,6 @@ export class HippodromeBox {
       option.id = `${list.id}-${index}`;
       option.setAttribute("role", "option");
       option.setAttribute("aria-selected", "false");
-      option.setAttribute("aria-posinset", String(index + 1));
-      option.setAttribute("aria-setsize", String(names.length));
       option.textContent = name;
       option.addEventListener("mousedown", (event) => event.preventDefault());  // focus stays in the box
       option.addEventListener("click", () => this.pick(index));

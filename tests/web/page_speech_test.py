@@ -11,9 +11,10 @@ example by keys and waits on what is spoken: "Örnek" telling what it did,
 each race field and the amount once with its name in words and its whole
 value, both results in one utterance after Return on "Hesapla" (twice), the
 message when a field is empty and the button the focus comes back to, a pool
-still heard after that, and the hippodrome box's completion. It runs in a PID
-namespace of its own (see orca_session.py), so it leaves every other Orca
-alone.
+still heard after that, the hippodrome box's completion, and its list's
+options with their positions (Orca set to speak positions, as a user who
+wants them sets it). It runs in a PID namespace of its own (see
+orca_session.py), so it leaves every other Orca alone.
 """
 import os
 import pathlib
@@ -28,7 +29,7 @@ orca_session.enter_own_pid_namespace()
 from serve import Server  # noqa: E402
 
 site = pathlib.Path(sys.argv[1])
-session = orca_session.OrcaSession()
+session = orca_session.OrcaSession(speak_positions=True)
 check = session.check
 
 
@@ -105,6 +106,11 @@ def main():
     said = tab_until("Hipodrom", key="shift+Tab")
     said = session.type("i", until="iZMİR")
     check("iZMİR" in said, "typing \"i\" in the hippodrome box: the completed name is heard whole", said)
+    said = session.key("alt+Down", until="bölü")
+    check(re.search(r"Hipodromlar 9 ögeli liste \| İZMİR\. \| 2\s+bölü\s+9", joined(said)),
+          "Alt+Down opens the list on the completed name, with its position", said)
+    said = session.key("Down", until="bölü")
+    check(re.search(r"İSTANBUL\. \| 3\s+bölü\s+9", joined(said)), "an arrowed option gives its position too", said)
 
 
 server = Server(site)
