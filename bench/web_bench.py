@@ -14,6 +14,8 @@ Reports
     one button served the same way, as a ratio of medians and per pair, with
     the service worker and the cache cleared before every load (a first visit),
     once as the machine is and once with the CPU slowed 4x, as on a phone;
+    with when the page's pools can first be chosen and when its fields first
+    take typing (once its core is ready);
   - one "Hesapla" through the page's core call, WebAssembly under node
     against native, as a ratio.
 Goals: the site at most 128 KiB gzip; the first result at most 1.5x the plain
@@ -52,7 +54,11 @@ DRIVER = """
       plain.click();
       return;
     }
+    // A pool can be chosen once its button is there; typing waits for the core.
+    if (document.getElementById("RadioButton1")) window.choosable = performance.now();
     const go = () => {
+      window.typable = performance.now();
+      window.choosable ??= window.typable;
       document.getElementById("RadioButton1").click();
       document.getElementById("rnek1").click();
       watch(document.getElementById("results"), () => !document.getElementById("countRow").hidden);
@@ -98,6 +104,7 @@ def first_results(runs, slowdown=1):
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
     times = {"page": [], "plain": []}
+    usable = {"choosable": [], "typable": []}
     try:
         for run in range(runs + 1):
             for name, server in (("page", site), ("plain", plain)) if run % 2 else (("plain", plain), ("page", site)):
@@ -108,6 +115,9 @@ def first_results(runs, slowdown=1):
                 WebDriverWait(driver, 20).until(lambda d: d.execute_script("return window.firstResult !== undefined"))
                 if run:  # the first round warms the browser up
                     times[name].append(driver.execute_script("return window.firstResult"))
+                    if name == "page":
+                        for moment in usable:
+                            usable[moment].append(driver.execute_script(f"return window.{moment}"))
     finally:
         driver.quit()
         site.stop()
@@ -119,6 +129,8 @@ def first_results(runs, slowdown=1):
     print(f"  plain {spread(times['plain'])}")
     print(f"  ratio of medians {statistics.median(times['page']) / statistics.median(times['plain']):.2f}"
           f"  (pairs: {spread(ratios)}; goal 1.5)")
+    print(f"  the page's pools can be chosen at {spread(usable['choosable'])};"
+          f" its fields take typing at {spread(usable['typable'])}")
 
 
 def core_calls():

@@ -94,29 +94,16 @@ async function start() {
       willPays.refresh();
     },
   });
+  // A name typed before the core arrived was typed by hand.
+  if (box.text !== rules.hippodromes[0]) box.editedByHand();
 
-  // The pools, as one radio group in table order.
-  const poolGroup = byId("pools");
-  const selectors = rules.pools.map((pool, index) => {
-    // The label beside the button, not around it: Chromium replaces a
-    // wrapping label's object when a dialog makes the page inert, and Orca
-    // then fails on the button's stale parent and falls silent.
-    const choice = document.createElement("div");
-    const radio = document.createElement("input");
-    const label = document.createElement("label");
-    radio.type = "radio";
-    radio.name = "pool";
-    radio.id = `RadioButton${index + 1}`;
-    radio.value = String(index);
-    label.htmlFor = radio.id;
-    label.textContent = pool.caption;
-    choice.className = "pool";
-    choice.append(radio, label);
-    poolGroup.append(choice);
+  // The pools, as one radio group in table order (drawn with the page; one
+  // chosen before the core arrived is applied below).
+  const selectors = [...byId("pools").querySelectorAll("input[type=radio]")];
+  selectors.forEach((radio, index) => {
     radio.addEventListener("change", () => {
       if (radio.checked) selectPool(index);
     });
-    return radio;
   });
   const chosenPool = () => selectors.findIndex((radio) => radio.checked);
 
@@ -191,7 +178,8 @@ async function start() {
     }
   });
 
-  willPays.refresh();
+  if (chosenPool() >= 0) selectPool(chosenPool());
+  else willPays.refresh();
   document.documentElement.dataset.ready = "true";
 }
 

@@ -11,6 +11,11 @@ browser compiles it while it downloads; beside it, the same bytes as base64
 in a plain script, for a page opened from a file (which may fetch nothing).
 The service worker learns the files it keeps offline and a digest of the
 whole site, so that a new site replaces the cached one.
+
+What the core's rules put on the page whatever the user does (the pools, the
+hippodromes, the horse table's texts and fields) is asked of the built core
+here, under node, and written into the page: it is drawn whole before the
+core arrives, nothing moves when it does, and a pool may be chosen at once.
 """
 import argparse
 import base64
@@ -18,6 +23,7 @@ import hashlib
 import html
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -46,6 +52,64 @@ def bundle(tool, source, core, entry, form):
     return script
 
 
+# The core's rules, as the page asks for them (the separator changes none of
+# what is drawn here).
+RULES = """
+import { readFileSync } from "node:fs";
+import { pathToFileURL } from "node:url";
+const [glue, wasm] = process.argv.slice(1);
+const { default: AltiliCore } = await import(pathToFileURL(glue).href);
+const core = await AltiliCore({ wasmBinary: readFileSync(wasm) });
+process.stdout.write(core.ccall("altili_rules", "string", ["string"], ["."]));
+"""
+
+
+def core_rules(node, core, core_wasm):
+    return json.loads(subprocess.run([node, "--input-type=module", "-e", RULES, str(core), str(core_wasm)],
+                                     check=True, capture_output=True, text=True).stdout)
+
+
+def drawn(rules):
+    """The page's elements that the rules fill, by their empty form in index.html."""
+    text = html.escape
+    # Each radio has its label beside it, not around it: Chromium replaces a
+    # wrapping label's object when a dialog makes the page inert, and Orca
+    # then fails on the button's stale parent and falls silent. Not restored
+    # by the browser on reload: the page applies a pool only when chosen.
+    pools = "".join(
+        f'<div class="pool"><input type="radio" name="pool" id="RadioButton{i + 1}" value="{i}" autocomplete="off">'
+        f'<label for="RadioButton{i + 1}">{text(pool["caption"])}</label></div>' for i, pool in enumerate(rules["pools"]))
+    names = rules["hippodromes"]
+    options = "".join(f'<li id="ComboBox1List-{i}" role="option" aria-selected="false">{text(name)}</li>'
+                      for i, name in enumerate(names))
+    texts = rules["willPays"]["texts"]
+    # Read-only until the core checks what is typed into them.
+    horses = "".join(
+        f'<div class="horse"><label for="horse{h}">{h}<span class="sr-only"> numaralı at</span></label>'
+        f'<input id="horse{h}" maxlength="{rules["fields"]["race"]["maxLength"]}" inputmode="decimal" autocomplete="off" readonly></div>'
+        for h in range(1, rules["willPays"]["maxHorses"] + 1))
+    words = {"willPaysTitle": texts["title"], "openLegCaption": texts["openLeg"], "horseAgfsCaption": texts["horseAgfs"],
+             "horseColumn": texts["horse"], "agfColumn": texts["agf"], "countColumn": texts["winningCount"],
+             "payoutColumn": texts["payout"], "totalRow": texts["total"], "willPaysMessage": texts["noPool"]}
+    replacements = {
+        '<div id="pools"></div>': f'<div id="pools">{pools}</div>',
+        '<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden></ul>':
+            f'<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden>{options}</ul>',
+        '<input id="ComboBox1" ': f'<input id="ComboBox1" value="{text(names[0])}" ',
+        '<div id="horseFields"></div>': f'<div id="horseFields">{horses}</div>',
+    }
+    return replacements, words
+
+
+def fill(page, words):
+    """Each element named in words, empty in the page, gets its text."""
+    for element_id, word in words.items():
+        page, found = re.subn(rf'(<(\w+)\b[^>]*\bid="{element_id}"[^>]*>)(</\2>)', lambda m: m[1] + html.escape(word) + m[3], page)
+        if found != 1:
+            sys.exit(f"index.html has no empty element {element_id}")
+    return page
+
+
 def digest(text):
     return "sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
 
@@ -59,6 +123,7 @@ def main():
     parser.add_argument("--publisher-url", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--esbuild", default="esbuild")
+    parser.add_argument("--node", default="node")
     args = parser.parse_args()
 
     early = bundle(args.esbuild, args.source, args.core, "early.js", "iife")
@@ -90,6 +155,9 @@ def main():
         "@PUBLISHER_URL@": html.escape(args.publisher_url, quote=True),
         "@PUBLISHER_HOST@": html.escape(url.hostname),
     }
+    elements, words = drawn(core_rules(args.node, args.core, args.core_wasm))
+    replacements.update(elements)
+    page = fill(page, words)
     for old, new in replacements.items():
         if old not in page:
             sys.exit(f"index.html has no {old}")

@@ -14,17 +14,11 @@ export class HippodromeBox {
     this.active = -1;       // the highlighted row while the list is open
     this.composing = null;  // the text and selection when an input method began
 
-    names.forEach((name, index) => {
-      const option = document.createElement("li");
-      option.id = `${list.id}-${index}`;
-      option.setAttribute("role", "option");
-      option.setAttribute("aria-selected", "false");
-      option.textContent = name;
+    // The options and the first name come drawn with the page.
+    [...list.children].forEach((option, index) => {
       option.addEventListener("mousedown", (event) => event.preventDefault());  // focus stays in the box
       option.addEventListener("click", () => this.pick(index));
-      list.append(option);
     });
-    input.value = names[0];  // shown at start, with no change reported
 
     input.addEventListener("beforeinput", (event) => this.beforeInput(event));
     input.addEventListener("input", (event) => {

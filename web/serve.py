@@ -13,6 +13,12 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
                       ".webmanifest": "application/manifest+json", ".mjs": "text/javascript",
                       ".wasm": "application/wasm"}
     quiet = False
+    hold = None  # an Event the core's WebAssembly waits for, as on a slow network (tests)
+
+    def do_GET(self):
+        if self.hold is not None and self.path.split("?")[0].endswith(".wasm"):
+            self.hold.wait(timeout=60)
+        super().do_GET()
 
     def log_message(self, *args):
         if not self.quiet:
@@ -22,9 +28,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The site served on 127.0.0.1 (port 0: a free one) from a background thread."""
 
-    def __init__(self, directory, port=0, quiet=True, types=None):
+    def __init__(self, directory, port=0, quiet=True, types=None, hold=None):
         # types: other media types by file ending, as some hosts send them.
-        handler = type("Handler", (_Handler,), {"quiet": quiet,
+        handler = type("Handler", (_Handler,), {"quiet": quiet, "hold": hold,
                                                 "extensions_map": {**_Handler.extensions_map, **(types or {})}})
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=str(directory)))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"

@@ -14,50 +14,26 @@ export class WillPays {
   // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor }.
   constructor({ rules, core, separator, read }) {
     Object.assign(this, { rules, core, separator, read });
-    const texts = rules.willPays.texts;
     this.openRace = 0;  // the leg last chosen to be open, kept across pools; 0: the pool's last
     this.shown = null;  // the answer on show, so an unchanged table is not rebuilt
     this.shownPool = null;
 
-    part("willPaysTitle").textContent = texts.title;
-    part("openLegCaption").textContent = texts.openLeg;
-    part("horseAgfsCaption").textContent = texts.horseAgfs;
-    part("horseColumn").textContent = texts.horse;
-    part("agfColumn").textContent = texts.agf;
-    part("countColumn").textContent = texts.winningCount;
-    part("payoutColumn").textContent = texts.payout;
-    part("totalRow").textContent = texts.total;
     this.select = part("openLeg");
     this.notice = part("pasteNotice");
     this.message = part("willPaysMessage");
     this.region = part("willPaysRegion");
     this.body = part("willPaysTable").tBodies[0];
 
-    this.fields = [];
-    const holder = part("horseFields");
-    for (let horse = 1; horse <= rules.willPays.maxHorses; ++horse) {
-      const cell = document.createElement("div");
-      cell.className = "horse";
-      const label = document.createElement("label");
-      label.htmlFor = `horse${horse}`;
-      const name = document.createElement("span");
-      name.className = "sr-only";
-      name.textContent = " numaralı at";
-      label.append(String(horse), name);
-      const field = document.createElement("input");
-      field.id = `horse${horse}`;
-      field.maxLength = rules.fields.race.maxLength;
-      field.inputMode = "decimal";
-      field.autocomplete = "off";
+    // The fields come drawn with the page, read-only until checked here.
+    this.fields = [...part("horseFields").querySelectorAll("input")];
+    this.fields.forEach((field, index) => {
       guardTyping(field, RACE, core, separator);
-      field.addEventListener("paste", (event) => this.paste(event, horse));
+      field.addEventListener("paste", (event) => this.paste(event, index + 1));
       field.addEventListener("input", () => {
         this.notice.textContent = "";
       });
-      cell.append(label, field);
-      holder.append(cell);
-      this.fields.push(field);
-    }
+      field.readOnly = false;
+    });
     // The chooser's input event reaches the page's own listener too, first:
     // whichever comes, the table reads the chooser.
     this.select.addEventListener("change", () => this.refresh());

@@ -81,10 +81,13 @@ def main():
     for value, name in (("5,75", "birinci koşu"), ("5,42", "ikinci koşu"), ("75,49", "üçüncü koşu"), ("30,95", "dördüncü koşu"),
                         ("23,14", "beşinci koşu"), ("10,23", "altıncı koşu"), ("1907864", "Dağıtılacak tutar")):
         said = tab_until(name)
-        text = joined(said)
-        check(name in text and len(re.findall(rf"(?<![\d.,]){number(value)}(?![\d.,])", text)) == 1,
-              f"\"{name}\" is heard by its name in words, with its whole value {value} once", said)
+        # From the field's own utterance on: on a loaded machine Orca may read
+        # the new selection out before it takes the focus event ("Metin seçimi
+        # kaldırıldı. | 5 .42 | seçilmiş | ikinci koşu girdi 5 .42 seçilmiş.").
         after = said[next((i for i, s in enumerate(said) if name in s), len(said)):]
+        whole_value = rf"(?<![\d.,]){number(value)}(?![\d.,])"
+        check(after and len(re.findall(whole_value, joined(after))) == 1 and re.search(whole_value, after[0]),
+              f"\"{name}\" is heard by its name in words, with its whole value {value} once", said)
         check("yüzde" not in joined(after), "the group's name is not repeated after the field", said)
 
     said = tab_until("Hesapla")

@@ -15,6 +15,7 @@ import pathlib
 import shutil
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -627,6 +628,49 @@ class PageTest(unittest.TestCase):
         self.open()
         self.assertEqual(self.downloaded().count("altili_core.wasm"), 1)
         self.assertNotIn("altili_core_wasm.js", self.downloaded())
+
+    def open_with_the_core_held(self):
+        """The page opened with its core's download held back, as on a slow
+        phone network (from a server of its own: no service worker has the
+        core yet); the call that lets the core come and waits for it."""
+        arrived = threading.Event()
+        server = Server(SITE, hold=arrived)
+        self.addCleanup(server.stop)
+        self.addCleanup(arrived.set)
+        self.driver.get(server.url)
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.readyState") == "complete")
+        self.assertIsNone(self.driver.execute_script("return document.documentElement.dataset.ready ?? null"))
+
+        def release():
+            arrived.set()
+            WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        return release
+
+    def test_drawn_whole_before_the_core_arrives(self):
+        # The page stands as it will be, and nothing moves when the core comes.
+        where = lambda: self.driver.execute_script(  # noqa: E731
+            "return [...document.querySelectorAll('#Form1 input, #Form1 button, #Form1 label, #Form1 legend,"
+            " #willPaysTitle, #openLeg, #horseFields input')].map(e => { const r = e.getBoundingClientRect();"
+            " return [e.id || e.textContent, Math.round(r.x), Math.round(r.y), Math.round(r.width), Math.round(r.height)]; })")
+        release = self.open_with_the_core_held()
+        before = where()
+        self.assertEqual(self.el("ComboBox1").get_attribute("value"), "ADANA")
+        self.assertEqual(self.driver.execute_script("return [...document.querySelectorAll('#pools label')].map(l => l.textContent)"),
+                         ["Altılı ganyan", "Beşli ganyan", "Dörtlü ganyan", "Üçlü ganyan"])
+        read_only = lambda: self.driver.execute_script("return document.getElementById('horse24').readOnly")  # noqa: E731
+        self.assertTrue(read_only())  # nothing typed past the rules
+        release()
+        self.assertEqual(where(), before)
+        self.assertFalse(read_only())
+
+    def test_a_pool_chosen_before_the_core_arrives_is_in_force(self):
+        release = self.open_with_the_core_held()
+        self.choose_pool(4)
+        release()
+        self.assertEqual([self.el(f"edit{n}").is_enabled() for n in range(2, 8)], [False] * 3 + [True] * 3)
+        self.menu("rnek1")
+        self.el("Button1").click()
+        self.assertEqual(self.wait_for_results(), ("3404 adet", "17 tl"))
 
     def test_a_host_that_sends_the_core_under_another_type(self):
         server = Server(SITE, types={".wasm": "application/octet-stream"})
