@@ -94,8 +94,6 @@ async function start() {
       willPays.refresh();
     },
   });
-  // A name typed before the core arrived was typed by hand.
-  if (box.text !== rules.hippodromes[0]) box.editedByHand();
 
   // The pools, as one radio group in table order (drawn with the page; one
   // chosen before the core arrived is applied below).
@@ -178,6 +176,9 @@ async function start() {
     }
   });
 
+  // What the user did before the core arrived: a hippodrome name typed by
+  // hand, a pool chosen.
+  if (box.text !== rules.hippodromes[0]) box.editedByHand();
   if (chosenPool() >= 0) selectPool(chosenPool());
   else willPays.refresh();
   document.documentElement.dataset.ready = "true";

@@ -643,7 +643,9 @@ class PageTest(unittest.TestCase):
 
         def release():
             arrived.set()
-            WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+            state = lambda: self.driver.execute_script("return document.documentElement.dataset.ready ?? null")  # noqa: E731
+            WebDriverWait(self.driver, 20).until(lambda d: state() in ("true", "failed"))
+            self.assertEqual(state(), "true", "the page did not start once its core came")
         return release
 
     def test_drawn_whole_before_the_core_arrives(self):
@@ -663,10 +665,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(where(), before)
         self.assertFalse(read_only())
 
-    def test_a_pool_chosen_before_the_core_arrives_is_in_force(self):
+    def test_what_is_done_before_the_core_arrives_holds(self):
         release = self.open_with_the_core_held()
         self.choose_pool(4)
+        self.clear_box().send_keys("b")  # typed, not completed: the core is not there
         release()
+        self.assertEqual(self.el("ComboBox1").get_attribute("value"), "b")
         self.assertEqual([self.el(f"edit{n}").is_enabled() for n in range(2, 8)], [False] * 3 + [True] * 3)
         self.menu("rnek1")
         self.el("Button1").click()
