@@ -70,7 +70,8 @@ def core_rules(node, core, core_wasm):
 
 
 def drawn(rules):
-    """The page's elements that the rules fill, by their empty form in index.html."""
+    """What the rules put on the page: replacements of elements as index.html
+    has them empty, and the texts of elements named by id."""
     text = html.escape
     # Each radio has its label beside it, not around it: Chromium replaces a
     # wrapping label's object when a dialog makes the page inert, and Orca
