@@ -13,7 +13,7 @@ The service worker learns the files it keeps offline and a digest of the
 whole site, so that a new site replaces the cached one.
 
 What the core's rules put on the page whatever the user does (the pools, the
-hippodromes, the horse table's texts and fields) is asked of the built core
+race fields' names, the hippodromes, the horse table's texts and fields) is asked of the built core
 here, under node, and written into the page: it is drawn whole before the
 core arrives, nothing moves when it does, and a pool may be chosen at once.
 """
@@ -92,6 +92,8 @@ def drawn(rules):
     words = {"willPaysTitle": texts["title"], "openLegCaption": texts["openLeg"], "horseAgfsCaption": texts["horseAgfs"],
              "horseColumn": texts["horse"], "agfColumn": texts["agf"], "countColumn": texts["winningCount"],
              "payoutColumn": texts["payout"], "totalRow": texts["total"], "willPaysMessage": texts["noPool"]}
+    # The race fields' names (Label2 to Label7) in words, as a person says them.
+    words.update({f"Label{race + 2}": name for race, name in enumerate(rules["willPays"]["spokenRaceLabels"])})
     replacements = {
         '<div id="pools"></div>': f'<div id="pools">{pools}</div>',
         '<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden></ul>':

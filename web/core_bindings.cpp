@@ -82,6 +82,9 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"payout\":" + Json(PayoutCaption) + "}";
     json += ",\"willPays\":{\"maxHorses\":" + std::to_string(MaxHorses) + ",\"raceLabels\":[";
     for (int race = 1; race <= 6; ++race) json += (race > 1 ? "," : "") + Json(RaceLabel(race));
+    // The names as they are said: the page shows them so, and so they are heard.
+    json += "],\"spokenRaceLabels\":[";
+    for (int race = 1; race <= 6; ++race) json += (race > 1 ? "," : "") + Json(SpokenRaceLabel(race));
     json += "],\"texts\":{\"title\":" + Json(WillPaysTitle) + ",\"openLeg\":" + Json(OpenLegCaption) +
             ",\"horseAgfs\":" + Json(HorseAgfsCaption) + ",\"horse\":" + Json(HorseColumn) + ",\"agf\":" + Json(AgfColumn) +
             ",\"winningCount\":" + Json(WinningCountColumn) + ",\"payout\":" + Json(PayoutColumn) + ",\"total\":" + Json(TotalRow) +
