@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,43 +72,151 @@ TExtended ApplyPowerOfTen(TExtended value, std::int64_t power)
 
 }  // namespace
 
-std::optional<TExtended> TextToExtended(std::string_view text, std::string_view decimalSeparator)
+std::optional<TDecimalScan> ScanDecimal(std::string_view text, std::string_view decimalSeparator)
 {
+    TDecimalScan scan{};
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
 
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < n && (text[i] == '+' || text[i] == '-')) scan.Negative = text[i++] == '-';
 
-    TDigitAccumulator digits;
-    bool mantissa = false;
-    std::int64_t decimals = 0;
-    for (; i < n && IsDigit(text[i]); ++i, mantissa = true) digits.Add(text[i] - '0');
+    const std::size_t integerStart = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    scan.IntegerDigits = text.substr(integerStart, i - integerStart);
+    bool mantissa = !scan.IntegerDigits.empty();
     if (!decimalSeparator.empty() && text.substr(i).starts_with(decimalSeparator)) {
         i += decimalSeparator.size();
         mantissa = true;
-        for (; i < n && IsDigit(text[i]); ++i, ++decimals) digits.Add(text[i] - '0');
+        const std::size_t fractionStart = i;
+        while (i < n && IsDigit(text[i])) ++i;
+        scan.FractionDigits = text.substr(fractionStart, i - fractionStart);
     }
     if (!mantissa) return std::nullopt;
 
     // An exponent larger than the whole text takes every value out of range
     // on its own, so saturating there changes no result and keeps it in 64 bits.
     const auto exponentCap = static_cast<std::int64_t>(n) + 10'000;
-    std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        for (; i < n && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), exponentCap);
-        if (negativeExponent) exponent = -exponent;
+        for (; i < n && IsDigit(text[i]); ++i) scan.Exponent = std::min(scan.Exponent * 10 + (text[i] - '0'), exponentCap);
+        if (negativeExponent) scan.Exponent = -scan.Exponent;
     }
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
+    return scan;
+}
+
+std::optional<TExtended> TextToExtended(std::string_view text, std::string_view decimalSeparator)
+{
+    const auto scan = ScanDecimal(text, decimalSeparator);
+    if (!scan) return std::nullopt;
+    TDigitAccumulator digits;
+    for (char c : scan->IntegerDigits) digits.Add(c - '0');
+    for (char c : scan->FractionDigits) digits.Add(c - '0');
+    const auto decimals = static_cast<std::int64_t>(scan->FractionDigits.size());
 
     // The net power of ten is applied once, by one multiplication or division.
-    const TExtended value = ApplyPowerOfTen(digits.Value(), exponent - decimals + digits.Dropped());
-    return negative ? TExtended(-value) : value;
+    const TExtended value = ApplyPowerOfTen(digits.Value(), scan->Exponent - decimals + digits.Dropped());
+    return scan->Negative ? TExtended(-value) : value;
+}
+
+namespace {
+
+// A magnitude as decimal digits, least significant first, times 10^Scale.
+struct TDigits {
+    std::vector<std::uint8_t> Digits;
+    std::int64_t Scale = 0;
+};
+
+void AddInto(std::vector<std::uint8_t>& sum, const std::vector<std::uint8_t>& term)
+{
+    if (sum.size() < term.size()) sum.resize(term.size(), 0);
+    int carry = 0;
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const int d = sum[i] + (i < term.size() ? term[i] : 0) + carry;
+        sum[i] = static_cast<std::uint8_t>(d % 10);
+        carry = d / 10;
+    }
+    if (carry) sum.push_back(static_cast<std::uint8_t>(carry));
+}
+
+void Trim(std::vector<std::uint8_t>& digits)
+{
+    while (!digits.empty() && digits.back() == 0) digits.pop_back();
+}
+
+// -1, 0 or 1 as a is less than, equal to or greater than b (both trimmed).
+int Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+{
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+// a - b, where a >= b.
+std::vector<std::uint8_t> Subtract(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
+{
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int d = a[i] - (i < b.size() ? b[i] : 0) - borrow;
+        borrow = d < 0;
+        if (borrow) d += 10;
+        a[i] = static_cast<std::uint8_t>(d);
+    }
+    Trim(a);
+    return a;
+}
+
+}  // namespace
+
+std::optional<std::string> SumDecimalTexts(std::span<const std::string> texts, std::string_view decimalSeparator)
+{
+    std::vector<std::pair<bool, TDigits>> terms;
+    for (const std::string& text : texts) {
+        const auto scan = ScanDecimal(text, decimalSeparator);
+        if (!scan) return std::nullopt;
+        TDigits term;
+        const std::string digits = std::string(scan->IntegerDigits) + std::string(scan->FractionDigits);
+        for (auto c = digits.rbegin(); c != digits.rend(); ++c) term.Digits.push_back(static_cast<std::uint8_t>(*c - '0'));
+        Trim(term.Digits);
+        if (term.Digits.empty()) continue;  // a zero adds nothing, whatever its sign or exponent
+        term.Scale = scan->Exponent - static_cast<std::int64_t>(scan->FractionDigits.size());
+        terms.emplace_back(scan->Negative, std::move(term));
+    }
+    if (terms.empty()) return "0";
+
+    // Every term on the finest scale among them, then the positive and the
+    // negative ones summed apart.
+    std::int64_t scale = terms.front().second.Scale;
+    for (const auto& [negative, term] : terms) scale = std::min(scale, term.Scale);
+    std::vector<std::uint8_t> positive, negative;
+    for (auto& [isNegative, term] : terms) {
+        term.Digits.insert(term.Digits.begin(), static_cast<std::size_t>(term.Scale - scale), 0);
+        AddInto(isNegative ? negative : positive, term.Digits);
+    }
+    Trim(positive);
+    Trim(negative);
+    const int order = Compare(positive, negative);
+    if (order == 0) return "0";
+    std::vector<std::uint8_t> magnitude = order > 0 ? Subtract(positive, negative) : Subtract(negative, positive);
+
+    // Written plainly: integer digits, then the fraction without trailing zeros.
+    std::size_t leadingZeros = 0;
+    while (scale < 0 && magnitude[leadingZeros] == 0) ++leadingZeros, ++scale;
+    magnitude.erase(magnitude.begin(), magnitude.begin() + static_cast<std::ptrdiff_t>(leadingZeros));
+    std::string digits;
+    for (auto d = magnitude.rbegin(); d != magnitude.rend(); ++d) digits += static_cast<char>('0' + *d);
+    std::string text = order < 0 ? "-" : "";
+    if (scale >= 0) return text + digits + std::string(static_cast<std::size_t>(scale), '0');
+    const auto decimals = static_cast<std::size_t>(-scale);
+    // A separator this reading does not know can only be written as an exponent.
+    if (decimalSeparator.empty()) return text + digits + "e-" + std::to_string(decimals);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    return text + digits.substr(0, digits.size() - decimals) + std::string(decimalSeparator) + digits.substr(digits.size() - decimals);
 }
 
 TExtended ConvertToExtended(std::string_view text, std::string_view decimalSeparator)

@@ -7,8 +7,27 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+// A decimal text's parts as written: spaces around, a sign, digits and/or the
+// separator, an exponent whose digits may be missing (saturated past the
+// text's own length plus 10,000, where every value is out of range anyway).
+// Nothing when the text is not a number. Every reading below uses this one.
+struct TDecimalScan {
+    bool Negative;
+    std::string_view IntegerDigits;
+    std::string_view FractionDigits;
+    std::int64_t Exponent;
+};
+std::optional<TDecimalScan> ScanDecimal(std::string_view text, std::string_view decimalSeparator);
+
+// The exact sum of decimal texts, written in plain decimal digits with the
+// separator ("7" + "0,5" + "12,25" is "19,75"): no digit is lost, so reading
+// the sum rounds once, as reading a typed text does. Nothing when a text is
+// not a number.
+std::optional<std::string> SumDecimalTexts(std::span<const std::string> texts, std::string_view decimalSeparator);
 
 // The extended value of a decimal text, or nothing when the text is not a
 // number. Spaces around, a sign, digits and/or the separator, an exponent

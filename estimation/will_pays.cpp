@@ -13,31 +13,111 @@ int OpenLegOf(TBetType t, int race)
     return std::find(legs.begin(), legs.end(), race) != legs.end() ? race : legs.back();
 }
 
-TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
-                            std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator)
+namespace {
+
+// A horse with no AGF is no betting interest: its field is empty or reads 0
+// as a number. A text with no number in it at all is entered, and wrong.
+bool HasAgf(const std::string& text, std::string_view decimalSeparator)
 {
-    TWillPays table{false, {}, 0, 0};
-    const auto horses = horseAgfTexts.first(std::min(horseAgfTexts.size(), static_cast<std::size_t>(MaxHorses)));
-    for (const std::string& text : horses) table.AgfSum += FieldValue(fkRace, text, decimalSeparator);
+    return !text.empty() && (FieldValue(fkRace, text, decimalSeparator) != 0 || !ReadDecimal(text, decimalSeparator).has_value());
+}
+
+// The running horse with the highest AGF, the lowest number on a tie; 0: none.
+int DefaultSubstituteOf(const std::vector<THorseCard>& horses, std::string_view decimalSeparator)
+{
+    int best = 0;
+    double bestValue = 0;
+    for (std::size_t i = 0; i < horses.size(); ++i) {
+        if (horses[i].Scratched || !HasAgf(horses[i].Agf, decimalSeparator)) continue;
+        const auto value = ReadDecimal(horses[i].Agf, decimalSeparator);
+        if (value && (best == 0 || *value > bestValue)) {
+            best = static_cast<int>(i + 1);
+            bestValue = *value;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
+                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator)
+{
+    TWillPays table{false, {}, {}, 0, 0, 0, 0};
+    std::vector<THorseCard> horses(card.Horses.begin(), card.Horses.begin() + std::min<std::ptrdiff_t>(std::ssize(card.Horses), MaxHorses));
+    const auto has = [&](std::size_t i) { return HasAgf(horses[i].Agf, decimalSeparator); };
+    // An eküri outside 1..MaxEkuris is none.
+    for (THorseCard& horse : horses)
+        if (horse.Ekuri < 0 || horse.Ekuri > MaxEkuris) horse.Ekuri = 0;
+    for (const THorseCard& horse : horses) table.AgfSum += FieldValue(fkRace, horse.Agf, decimalSeparator);
     if (!std::isfinite(table.AgfSum)) table.AgfSum = 0;
+
+    // The card must hold together before any row means anything.
+    bool anyRunning = false, anyEntered = false;
+    for (std::size_t i = 0; i < horses.size(); ++i) {
+        if (horses[i].Ekuri != 0 && !has(i)) table.Problems.push_back(EkuriWithoutAgfMessage(static_cast<int>(i + 1)));
+        anyEntered = anyEntered || has(i);
+        anyRunning = anyRunning || (has(i) && !horses[i].Scratched);
+    }
+    table.DefaultSubstitute = DefaultSubstituteOf(horses, decimalSeparator);
+    table.Substitute = table.DefaultSubstitute;
+    if (card.Substitute != 0) {
+        const auto named = static_cast<std::size_t>(card.Substitute - 1);
+        if (card.Substitute < 0 || named >= horses.size() || !has(named))
+            table.Problems.push_back(SubstituteWithoutAgfMessage(card.Substitute));
+        else if (horses[named].Scratched)
+            table.Problems.push_back(ScratchedSubstituteMessage(card.Substitute));
+        else
+            table.Substitute = card.Substitute;
+    }
+    if (anyEntered && !anyRunning) table.Problems.push_back(std::string(AllScratchedMessage));
 
     const int open = OpenLegOf(t, openRace);
     const auto index = static_cast<std::size_t>(open - 1);
     table.Filled = RequiredFieldsFilled(t, raceTexts, amountText, decimalSeparator, open);
-    if (!table.Filled) return table;
+    if (!table.Filled || !table.Problems.empty()) return table;
 
     const double openValue = FieldValue(fkRace, raceTexts[index], decimalSeparator);
     std::array<std::string, 6> races = raceTexts;
-    for (std::size_t i = 0; i < horses.size(); ++i) {
-        const double value = FieldValue(fkRace, horses[i], decimalSeparator);
-        const bool number = ReadDecimal(horses[i], decimalSeparator).has_value();
-        if (horses[i].empty() || (value == 0 && number)) continue;  // not entered, or scratched
-        TWillPayRow row{static_cast<int>(i + 1), value != 0 && value == openValue, false, {}, {}};
-        races[index] = horses[i];
+    for (std::size_t w = 0; w < horses.size(); ++w) {
+        if (horses[w].Scratched || !has(w)) continue;
+        // Who wins with w: its eküri, and the scratched ones when the substitute is among them.
+        const auto together = [&](std::size_t h) { return h == w || (horses[w].Ekuri != 0 && horses[h].Ekuri == horses[w].Ekuri); };
+        std::vector<std::string> terms;
+        bool substituteWins = false;
+        for (std::size_t h = 0; h < horses.size(); ++h) {
+            if (!together(h) || !has(h)) continue;
+            terms.push_back(horses[h].Agf);
+            substituteWins = substituteWins || static_cast<int>(h + 1) == table.Substitute;
+        }
+        TWillPayRow row{static_cast<int>(w + 1), {}, terms.size() > 1, false, false, false, {}, {}};
+        if (substituteWins) {
+            for (std::size_t h = 0; h < horses.size(); ++h) {
+                if (together(h) || !horses[h].Scratched || !has(h)) continue;
+                terms.push_back(horses[h].Agf);
+                row.WithScratched = true;
+            }
+        }
         try {
+            if (terms.size() == 1) {
+                row.Share = terms.front();
+            } else if (auto sum = SumDecimalTexts(terms, decimalSeparator)) {
+                row.Share = std::move(*sum);
+            } else {
+                // The first text that is no number, as "Hesapla" would name it.
+                for (const std::string& term : terms)
+                    if (!TextToExtended(term, decimalSeparator)) throw EConvertError(term);
+            }
+            const double value = FieldValue(fkRace, row.Share, decimalSeparator);
+            row.Current = value != 0 && value == openValue;
             // A text with no number in it at all reads 0, so "Hesapla" would
-            // call it missing; here it is entered, and it is no number.
-            if (value == 0) throw EConvertError(horses[i]);
+            // call it missing; here it is entered, and it is no number. A sum
+            // of numbers that reads 0 can only come of pasted negative ones.
+            if (value == 0) {
+                if (!ReadDecimal(row.Share, decimalSeparator)) throw EConvertError(row.Share);
+                throw ERangeError();
+            }
+            races[index] = row.Share;
             // Every field it checks reads non-zero, so it always computes.
             row.Estimate = Calculate(t, races, amountText, divisor, decimalSeparator).Estimate;
             row.Computed = true;
@@ -48,6 +128,14 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
         table.Rows.push_back(std::move(row));
     }
     return table;
+}
+
+TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
+                            std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator)
+{
+    TLegCard card;
+    for (const std::string& text : horseAgfTexts) card.Horses.push_back({text, false, 0});
+    return CalculateWillPays(t, openRace, raceTexts, amountText, divisor, card, decimalSeparator);
 }
 
 namespace {
@@ -87,6 +175,34 @@ std::string PasteNotice(std::size_t filled, std::size_t dropped)
     std::string notice = std::to_string(filled) + " atın AGF'si yazıldı.";
     if (dropped > 0) notice += " " + std::to_string(dropped) + " değer " + std::to_string(MaxHorses) + " ata sığmadı, alınmadı.";
     return notice;
+}
+
+std::string HorseControlName(int horse, std::string_view control) { return std::to_string(horse) + " numaralı at " + std::string(control); }
+
+std::string EkuriChoice(int ekuri) { return ekuri == 0 ? std::string(NoEkuri) : std::to_string(ekuri); }
+
+std::string DefaultSubstituteChoice(int horse)
+{
+    return horse == 0 ? std::string("En yüksek AGF") : "En yüksek AGF (" + std::to_string(horse) + ")";
+}
+
+std::string ShareNote(bool withEkuri, bool withScratched)
+{
+    if (withEkuri && withScratched) return "eküri ile, koşmazlar dahil";
+    if (withEkuri) return "eküri ile";
+    return withScratched ? "koşmazlar dahil" : "";
+}
+
+std::string EkuriWithoutAgfMessage(int horse) { return std::to_string(horse) + " numaralı at eküride, ama AGF'si yok."; }
+
+std::string SubstituteWithoutAgfMessage(int horse)
+{
+    return "Koşmazların sayıldığı at " + std::to_string(horse) + " numaralı at, ama AGF'si yok.";
+}
+
+std::string ScratchedSubstituteMessage(int horse)
+{
+    return "Koşmazların sayıldığı at " + std::to_string(horse) + " numaralı at, ama o da koşmaz.";
 }
 
 std::string RaceLabel(int race) { return std::to_string(race) + ".koşu"; }

@@ -19,27 +19,62 @@ inline constexpr int MaxHorses = 24;
 // The leg still to run: `race` when it is a leg of t, else t's last leg.
 int OpenLegOf(TBetType t, int race);
 
+// Eküris a leg may have: horses entered together, one betting interest.
+inline constexpr int MaxEkuris = 4;
+
+// A horse of the open leg as the race card has it.
+struct THorseCard {
+    std::string Agf;         // as typed (UTF-8); empty, or reading 0, is no AGF
+    bool Scratched = false;  // koşmaz: its combinations count for others
+    int Ekuri = 0;           // 0: none; 1..MaxEkuris
+};
+
+// The open leg: horse i + 1 is Horses[i]. Substitute 0 takes the default: the
+// running horse with the highest AGF, the lowest number on a tie.
+struct TLegCard {
+    std::vector<THorseCard> Horses;
+    int Substitute = 0;
+};
+
 struct TWillPayRow {
     int Horse;                 // 1..MaxHorses
-    bool Current;              // its AGF reads what the open leg's race field reads
+    std::string Share;         // the winning share: the text the open leg's field would hold if it won
+    bool WithEkuri;            // Share adds its eküri's mates
+    bool WithScratched;        // Share adds the scratched horses (it is the substitute's)
+    bool Current;              // Share reads what the open leg's race field reads
     bool Computed;             // false: Report holds what "Hesapla" would report
     TPayoutEstimate Estimate;  // when Computed
     std::string Report;        // when not Computed
 };
 
 struct TWillPays {
-    bool Filled;                    // false: another leg or the amount reads 0, no row computed
-    std::vector<TWillPayRow> Rows;  // when Filled: the horses with an AGF entered, by number
-    double AgfSum;                  // of every horse's AGF as its field reads it; a race sums to about 100
-    std::int64_t WinningCountSum;   // over the rows with figures
+    bool Filled;                        // false: another leg or the amount reads 0, no row computed
+    std::vector<std::string> Problems;  // the card contradicts itself: no row, these lines instead
+    std::vector<TWillPayRow> Rows;      // when Filled and no Problems: the running horses with an AGF, by number
+    int Substitute;                     // in force (the named one or the default); 0: no running horse has an AGF
+    int DefaultSubstitute;              // the one taken when none is named; 0: none
+    double AgfSum;                      // of every horse's AGF as its field reads it, scratched ones too; a race sums to about 100
+    std::int64_t WinningCountSum;       // over the rows with figures
 };
 
-// Every horse of `openRace` (a leg of t, see OpenLegOf) as "Hesapla" would
-// compute it with that horse's AGF text in the open leg. The open leg's own
-// race text is not needed; the other legs and the amount must read non-zero.
-// horseAgfTexts[i] is horse i + 1's (UTF-8); an empty or zero one is no row,
-// and one with no number in it at all is a row with the conversion error.
-// A row's error is its own: it stops neither the other rows nor the table.
+// Every running horse of `openRace` (a leg of t, see OpenLegOf) as "Hesapla"
+// would compute it with that horse's winning share in the open leg. The open
+// leg's own race text is not needed; the other legs and the amount must read
+// non-zero. A horse with an empty or zero AGF is no row; one with no number
+// in it at all is a row with the conversion error. A row's error is its own:
+// it stops neither the other rows nor the table.
+//
+// The winning share of a running horse w is the sum of the AGFs of w's eküri
+// (w alone when it has none; its scratched mates included) plus, when the
+// substitute is in w's eküri or is w, the AGFs of every scratched horse
+// outside it: a combination on any horse of an eküri wins with any of them,
+// and a scratched horse's combinations count for the substitute (and for its
+// eküri's running horses). The sum is exact, in decimal digits, and
+// "Hesapla" reads it as it reads a typed text.
+TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
+                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator);
+
+// The same for a card of AGFs alone: no eküri, nothing scratched.
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
                             std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator);
 
@@ -67,10 +102,31 @@ inline constexpr std::string_view PayoutColumn = "oyun kazanç";
 inline constexpr std::string_view TotalRow = "Toplam";
 inline constexpr std::string_view NoPoolMessage = "Önce bahis türünü seçiniz.";
 inline constexpr std::string_view NoHorseMessage = "AGF girilmiş at yok.";
+inline constexpr std::string_view ScratchedColumn = "Koşmaz";
+inline constexpr std::string_view EkuriColumn = "Eküri";
+inline constexpr std::string_view NoEkuri = "yok";
+inline constexpr std::string_view SubstituteCaption = "Koşmazların sayıldığı at";
+inline constexpr std::string_view SubstituteRule = "Seçilmezse en yüksek AGF'li koşan at; eşitlikte küçük numaralı.";
+inline constexpr std::string_view AllScratchedMessage = "Bütün atlar koşmaz.";
+// For the legs already run, what to type when an eküri or the substitute won.
+inline constexpr std::string_view SharedWinnerHint =
+    "Koşulmuş bir ayağı eküri ya da koşmazların sayıldığı at kazandıysa, o ayağın alanına tablodaki gibi payların toplamını yazın.";
 
 // What a spread paste did: how many horses it filled, and the pieces that
 // found no horse.
 std::string PasteNotice(std::size_t filled, std::size_t dropped);
+// A horse's control as a screen reader names it: "3 numaralı at AGF".
+std::string HorseControlName(int horse, std::string_view control);
+// The eküri chooser's choices: NoEkuri, then "1" .. MaxEkuris.
+std::string EkuriChoice(int ekuri);
+// The substitute chooser's first choice, the default, naming the horse it takes (0: none yet).
+std::string DefaultSubstituteChoice(int horse);
+// Why a row's share is more than its own AGF: "eküri ile", "koşmazlar dahil", or both.
+std::string ShareNote(bool withEkuri, bool withScratched);
+// A card's contradictions.
+std::string EkuriWithoutAgfMessage(int horse);
+std::string SubstituteWithoutAgfMessage(int horse);
+std::string ScratchedSubstituteMessage(int horse);
 // A race's label, "6.koşu".
 std::string RaceLabel(int race);
 // The same as a speech synthesizer should say it, "altıncı koşu": it reads

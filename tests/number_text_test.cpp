@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,4 +189,40 @@ TEST(FormatFloat, GeneralFormatWithTheGivenSeparator)
     EXPECT_EQ(FormatFloat(99.99, "."), "99.99");
     EXPECT_EQ(FormatFloat(5'000'000, ","), "5000000");
     EXPECT_EQ(FormatFloat(0.1 + 0.2, ","), "0,3");
+}
+
+TEST(SumDecimalTexts, AddsExactlyInDecimalDigits)
+{
+    struct SumCase {
+        std::vector<std::string> texts;
+        const char* separator;
+        std::optional<std::string> sum;
+    };
+    const SumCase cases[] = {
+        {{"7", "0,5", "12,25"}, ",", "19,75"},
+        {{"10,23", "4,5"}, ",", "14,73"},
+        {{"0,1", "0,2"}, ",", "0,3"},  // 0.30000000000000004 in binary
+        {{"0,1", "0,9"}, ",", "1"},
+        {{"4,50", "0,50"}, ",", "5"},
+        {{"1e3", "1"}, ",", "1001"},
+        {{"1e-3", "0,002"}, ",", "0,003"},
+        {{" 7 ", "+3", ",5", "5,"}, ",", "15,5"},
+        {{"-5", "5"}, ",", "0"},
+        {{"-7,5", "2"}, ",", "-5,5"},
+        {{"0", "00,000", "0e99"}, ",", "0"},
+        {{"99,99", "99,99", "99,99"}, ",", "299,97"},
+        {{"10.23", "4.5"}, ".", "14.73"},
+        {{"10٫23", "4٫5"}, "٫", "14٫73"},  // a separator of two bytes
+        {{"1e-1", "2"}, "", "21e-1"},      // without a separator a fraction is written as an exponent
+        {{"1e-5000", "1"}, ",", "1," + std::string(4999, '0') + "1"},
+        {{"5x", "1"}, ",", std::nullopt},
+        {{"1", "+"}, ",", std::nullopt},
+        {{"1,2,3"}, ",", std::nullopt},
+    };
+    for (const SumCase& c : cases) {
+        SCOPED_TRACE(c.texts.front());
+        EXPECT_EQ(SumDecimalTexts(c.texts, c.separator), c.sum);
+    }
+    // Reading the sum is one rounding: 0,1 + 0,2 reads as 0,3 typed.
+    EXPECT_EQ(TextToDouble(*SumDecimalTexts(std::vector<std::string>{"0,1", "0,2"}, ","), ","), 0.3);
 }

@@ -255,3 +255,290 @@ TEST(WillPays, EveryRowIsWhatHesaplaGivesWithThatHorseInTheOpenLeg)
     EXPECT_GT(rows, 20'000);
     EXPECT_GT(reports, 2'000);
 }
+
+// ---- Race cards with eküris and scratched horses ----------------------------
+
+namespace {
+
+THorseCard Runs(std::string agf, int ekuri = 0) { return {std::move(agf), false, ekuri}; }
+THorseCard Scratched(std::string agf, int ekuri = 0) { return {std::move(agf), true, ekuri}; }
+
+struct Row {
+    int horse;
+    std::string share;
+    std::string note;  // ShareNote's words
+    std::string figures;
+};
+
+bool operator==(const Row& a, const Row& b)
+{
+    return a.horse == b.horse && a.share == b.share && a.note == b.note && a.figures == b.figures;
+}
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.horse << ": " << r.share << " (" << r.note << ") " << r.figures; }
+
+std::vector<Row> RowsOf(const TWillPays& table)
+{
+    std::vector<Row> out;
+    for (const TWillPayRow& row : table.Rows)
+        out.push_back(
+            {row.Horse, row.Share, ShareNote(row.WithEkuri, row.WithScratched),
+             row.Computed ? FormatWinningCount(row.Estimate.WinningCount) + " / " + FormatPayout(row.Estimate.PayoutPerWin) : row.Report});
+    return out;
+}
+
+}  // namespace
+
+TEST(WillPays, EkurisAndScratchedHorsesOnTheSixLegExample)
+{
+    // The first five legs of the six-leg example, the sixth open: K = 54,510,400
+    // and a1..a5 = 5,75 x 5,42 x 75,49 x 30,95 x 23,14, so N = round(K a1..a5 s / 10^12)
+    // for a share s, and P = round(1907864 / N). Worked in decimal:
+    //   s = 10,23: 939.58 -> 940, 2030     s = 14,73: 1352.89 -> 1353, 1410
+    //   s = 20:   1836.92 -> 1837, 1039    s = 35:    3214.61 -> 3215, 593
+    //   s = 15:   1377.69 -> 1378, 1385    s = 15,23: 1398.81 -> 1399, 1364
+    //   s = 46:   4224.91 -> 4225, 452     s = 19,75: 1813.96 -> 1814, 1052
+    //   s = 30:   2755.38 -> 2755, 693     s = 10:     918.46 ->  918, 2078
+    struct Case {
+        const char* name;
+        TLegCard card;
+        std::vector<Row> rows;
+        int substitute;
+    };
+    const Case cases[] = {
+        {"an eküri of two: both rows are the summed share",
+         {{Runs("10,23", 1), Runs("20"), Runs("4,5", 1)}},
+         {{1, "14,73", "eküri ile", "1353 adet / 1410 tl"},
+          {2, "20", "", "1837 adet / 1039 tl"},
+          {3, "14,73", "eküri ile", "1353 adet / 1410 tl"}},
+         2},
+        {"a scratched horse counts for the default substitute",
+         {{Runs("30"), Runs("10,23"), Scratched("5")}},
+         {{1, "35", "koşmazlar dahil", "3215 adet / 593 tl"}, {2, "10,23", "", "940 adet / 2030 tl"}},
+         1},
+        {"a scratched eküri horse counts for its running mate and for the substitute",
+         {{Runs("30"), Runs("10", 1), Scratched("5", 1), Runs("20")}},
+         {{1, "35", "koşmazlar dahil", "3215 adet / 593 tl"},
+          {2, "15", "eküri ile", "1378 adet / 1385 tl"},
+          {4, "20", "", "1837 adet / 1039 tl"}},
+         1},
+        {"a named substitute takes the scratched horse instead",
+         {{Runs("30"), Runs("10,23"), Scratched("5")}, 2},
+         {{1, "30", "", "2755 adet / 693 tl"}, {2, "15,23", "koşmazlar dahil", "1399 adet / 1364 tl"}},
+         2},
+        {"a whole eküri scratched goes to the substitute",
+         {{Runs("30"), Scratched("10", 2), Scratched("6", 2), Runs("20")}},
+         {{1, "46", "koşmazlar dahil", "4225 adet / 452 tl"}, {4, "20", "", "1837 adet / 1039 tl"}},
+         1},
+        {"shares with differing decimals add exactly",
+         {{Runs("7", 3), Runs("0,5", 3), Runs("12,25", 3)}},
+         {{1, "19,75", "eküri ile", "1814 adet / 1052 tl"},
+          {2, "19,75", "eküri ile", "1814 adet / 1052 tl"},
+          {3, "19,75", "eküri ile", "1814 adet / 1052 tl"}},
+         3},
+        {"the substitute in an eküri: its mates take the scratched horses too",
+         {{Runs("10", 1), Scratched("5"), Runs("30", 1), Runs("20")}},
+         {{1, "45", "eküri ile, koşmazlar dahil", "4133 adet / 462 tl"},
+          {3, "45", "eküri ile, koşmazlar dahil", "4133 adet / 462 tl"},
+          {4, "20", "", "1837 adet / 1039 tl"}},
+         3},
+        {"equal AGFs: the lower number is the substitute",
+         {{Runs("10"), Runs("20"), Runs("20,0"), Scratched("10")}},
+         {{1, "10", "", "918 adet / 2078 tl"}, {2, "30", "koşmazlar dahil", "2755 adet / 693 tl"}, {3, "20,0", "", "1837 adet / 1039 tl"}},
+         2},
+    };
+    std::array<std::string, 6> races = SixLegExample;
+    races[5] = "14,73";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TWillPays table = CalculateWillPays(btPick6, 6, races, "1907864", 7, c.card, ",");
+        EXPECT_TRUE(table.Problems.empty());
+        EXPECT_EQ(RowsOf(table), c.rows);
+        EXPECT_EQ(table.Substitute, c.substitute);
+        // The marked row is the one whose share the open leg's field holds.
+        for (const TWillPayRow& row : table.Rows) EXPECT_EQ(row.Current, row.Share == "14,73") << row.Horse;
+    }
+    // s = 45: K a1..a5 45 / 10^12 = 4133.07 -> 4133, P = round(461.62) = 462.
+}
+
+TEST(WillPays, EachRowIsHesaplaWithItsShareTyped)
+{
+    // The eküri of the example: 10,23 and 4,5 give the row of 14,73 typed.
+    std::array<std::string, 6> races = SixLegExample;
+    races[5] = "14,73";
+    const TCalculation typed = Calculate(btPick6, races, "1907864", 7, ",");
+    const TWillPays table = CalculateWillPays(btPick6, 6, SixLegExample, "1907864", 7, TLegCard{{Runs("10,23", 4), Runs("4,5", 4)}}, ",");
+    ASSERT_EQ(table.Rows.size(), 2u);
+    for (const TWillPayRow& row : table.Rows) {
+        EXPECT_EQ(row.Estimate.WinningCount, typed.Estimate.WinningCount);
+        EXPECT_EQ(row.Estimate.PayoutPerWin, typed.Estimate.PayoutPerWin);
+    }
+    // A scratched horse keeps its AGF in the sum of the leg, and a text that
+    // is no number in an eküri stops that eküri's rows alone.
+    const TWillPays bad = CalculateWillPays(btPick6, 6, SixLegExample, "1907864", 7,
+                                            TLegCard{{Runs("5x", 1), Runs("4,5", 1), Scratched("3"), Runs("20")}}, ",");
+    EXPECT_EQ(FormatFloat(bad.AgfSum, ","), "32,5");
+    EXPECT_EQ(RowsOf(bad), (std::vector<Row>{{1, "", "eküri ile", "'5x' is not a valid floating point value."},
+                                             {2, "", "eküri ile", "'5x' is not a valid floating point value."},
+                                             {4, "23", "koşmazlar dahil", "2112 adet / 903 tl"}}));
+    // s = 23: K a1..a5 23 / 10^12 = 2112.46 -> 2112, P = round(903.34) = 903.
+}
+
+TEST(WillPays, ACardThatContradictsItselfGivesLinesNotRows)
+{
+    struct Case {
+        const char* name;
+        TLegCard card;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"an eküri horse with no AGF",
+         {{Runs("10", 1), Runs("", 1), Runs("0", 2)}},
+         {"2 numaralı at eküride, ama AGF'si yok.", "3 numaralı at eküride, ama AGF'si yok."}},
+        {"a substitute with no AGF",
+         {{Runs("10"), Scratched("5"), Runs("")}, 3},
+         {"Koşmazların sayıldığı at 3 numaralı at, ama AGF'si yok."}},
+        {"a substitute past the card", {{Runs("10"), Scratched("5")}, 9}, {"Koşmazların sayıldığı at 9 numaralı at, ama AGF'si yok."}},
+        {"a scratched substitute", {{Runs("10"), Scratched("5")}, 2}, {"Koşmazların sayıldığı at 2 numaralı at, ama o da koşmaz."}},
+        {"every horse scratched", {{Scratched("10"), Runs(""), Scratched("5")}}, {"Bütün atlar koşmaz."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TWillPays table = CalculateWillPays(btPick6, 6, SixLegExample, "1907864", 7, c.card, ",");
+        EXPECT_TRUE(table.Filled);
+        EXPECT_EQ(table.Problems, c.problems);
+        EXPECT_TRUE(table.Rows.empty());
+    }
+    // The lines come whether or not the other legs are filled yet.
+    const TWillPays missing = CalculateWillPays(btPick6, 6, {}, "1907864", 7, TLegCard{{Scratched("10")}}, ",");
+    EXPECT_FALSE(missing.Filled);
+    EXPECT_EQ(missing.Problems, std::vector<std::string>{"Bütün atlar koşmaz."});
+}
+
+namespace {
+
+// The rule read plainly, for the random comparison: shares of hundredths.
+struct THundredths {
+    std::int64_t Value;
+};
+
+THundredths ReadHundredths(const std::string& text)
+{
+    // The generated texts are whole numbers or have one or two decimals.
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return {std::stoll(text) * 100};
+    const std::string cents = (text.substr(comma + 1) + "00").substr(0, 2);  // "4,5" is 4,50
+    return {std::stoll(text.substr(0, comma)) * 100 + std::stoll(cents)};
+}
+
+std::string WriteHundredths(std::int64_t v)
+{
+    std::string text = std::to_string(v / 100);
+    const std::int64_t cents = v % 100;
+    if (cents == 0) return text;
+    text += ',';
+    text += static_cast<char>('0' + cents / 10);
+    if (cents % 10) text += static_cast<char>('0' + cents % 10);
+    return text;
+}
+
+}  // namespace
+
+TEST(WillPays, EveryCardRowIsHesaplaWithTheShareTheRuleGives)
+{
+    Random r(20261216);
+    int pooled = 0, withProblems = 0, compared = 0;
+    for (int n = 0; n < 10'000; ++n) {
+        const auto t = static_cast<TBetType>(Uniform(r, 0, 3));
+        std::array<std::string, 6> races{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"};
+        const int open = LegFieldsOf(t)[static_cast<std::size_t>(Uniform(r, 0, static_cast<int>(LegFieldsOf(t).size()) - 1))];
+        const std::string amount = std::vector<std::string>{"1907864", "5", "5000000", "58076"}[Uniform(r, 0, 3)];
+        const std::int32_t divisor = std::array{5, 7, 15, 25}[static_cast<std::size_t>(Uniform(r, 0, 3))];
+        TLegCard card;
+        card.Horses.resize(static_cast<std::size_t>(Uniform(r, 0, MaxHorses)));
+        for (THorseCard& horse : card.Horses) {
+            const int h = Uniform(r, 0, 5) == 0 ? 100 * Uniform(r, 0, 40) : Uniform(r, 0, 4000);
+            horse.Agf = Uniform(r, 0, 12) == 0 ? "" : h % 100 == 0 ? std::to_string(h / 100) : WriteHundredths(h);
+            if (h % 100 != 0 && h % 10 == 0 && Uniform(r, 0, 1)) horse.Agf += "0";  // "4,50"
+            horse.Scratched = Uniform(r, 0, 6) == 0;
+            horse.Ekuri = Uniform(r, 0, 3) == 0 ? Uniform(r, 1, MaxEkuris) : 0;
+        }
+        card.Substitute = Uniform(r, 0, 4) == 0 ? Uniform(r, 1, std::max<int>(1, static_cast<int>(card.Horses.size()))) : 0;
+
+        // Who has an AGF, who runs, which eküris hold a horse without one.
+        const auto has = [&](std::size_t i) { return !card.Horses[i].Agf.empty() && ReadHundredths(card.Horses[i].Agf).Value != 0; };
+        bool problem = false, anyRunning = false, anyEntered = false;
+        int best = 0;
+        std::int64_t bestValue = -1;
+        for (std::size_t i = 0; i < card.Horses.size(); ++i) {
+            problem = problem || (card.Horses[i].Ekuri != 0 && !has(i));
+            anyEntered = anyEntered || has(i);
+            if (has(i) && !card.Horses[i].Scratched) {
+                anyRunning = true;
+                if (ReadHundredths(card.Horses[i].Agf).Value > bestValue) {
+                    bestValue = ReadHundredths(card.Horses[i].Agf).Value;
+                    best = static_cast<int>(i + 1);
+                }
+            }
+        }
+        int substitute = best;
+        if (card.Substitute != 0) {
+            const auto named = static_cast<std::size_t>(card.Substitute - 1);
+            problem = problem || named >= card.Horses.size() || !has(named) || card.Horses[named].Scratched;
+            substitute = card.Substitute;
+        }
+        problem = problem || (anyEntered && !anyRunning);
+
+        const TWillPays table = CalculateWillPays(t, open, races, amount, divisor, card, ",");
+        ASSERT_EQ(!table.Problems.empty(), problem) << "card " << n;
+        if (problem) {
+            ++withProblems;
+            ASSERT_TRUE(table.Rows.empty());
+            continue;
+        }
+        std::size_t next = 0;
+        for (std::size_t w = 0; w < card.Horses.size(); ++w) {
+            if (!has(w) || card.Horses[w].Scratched) continue;
+            std::int64_t share = 0;
+            bool substituteWins = false;
+            int terms = 0;
+            for (std::size_t h = 0; h < card.Horses.size(); ++h) {
+                const bool mate = h == w || (card.Horses[w].Ekuri != 0 && card.Horses[h].Ekuri == card.Horses[w].Ekuri);
+                if (mate && has(h)) {
+                    share += ReadHundredths(card.Horses[h].Agf).Value;
+                    ++terms;
+                    substituteWins = substituteWins || static_cast<int>(h + 1) == substitute;
+                }
+            }
+            for (std::size_t h = 0; substituteWins && h < card.Horses.size(); ++h) {
+                const bool mate = h == w || (card.Horses[w].Ekuri != 0 && card.Horses[h].Ekuri == card.Horses[w].Ekuri);
+                if (!mate && has(h) && card.Horses[h].Scratched) {
+                    share += ReadHundredths(card.Horses[h].Agf).Value;
+                    ++terms;
+                }
+            }
+            // One horse's own text is typed as it stands; a sum is written plainly.
+            std::array<std::string, 6> typed = races;
+            typed[static_cast<std::size_t>(open - 1)] = terms == 1 ? card.Horses[w].Agf : WriteHundredths(share);
+            std::string expected;
+            try {
+                const TCalculation single = Calculate(t, typed, amount, divisor, ",");
+                expected = FormatWinningCount(single.Estimate.WinningCount) + " / " + FormatPayout(single.Estimate.PayoutPerWin);
+            } catch (const EEstimateError& error) {
+                expected = ErrorReportText(error.what());
+            }
+            ASSERT_LT(next, table.Rows.size()) << "card " << n;
+            const Row got = RowsOf(table)[next++];
+            ASSERT_EQ(got.horse, static_cast<int>(w + 1)) << "card " << n;
+            ASSERT_EQ(got.share, typed[static_cast<std::size_t>(open - 1)]) << "card " << n << " horse " << w + 1;
+            ASSERT_EQ(got.figures, expected) << "card " << n << " horse " << w + 1;
+            pooled += terms > 1 ? 1 : 0;
+            ++compared;
+        }
+        EXPECT_EQ(next, table.Rows.size()) << "card " << n;
+    }
+    // The cards reach pooled shares, plain ones and contradictions alike.
+    EXPECT_GT(pooled, 10'000);
+    EXPECT_GT(compared - pooled, 10'000);
+    EXPECT_GT(withProblems, 1'000);
+}
