@@ -115,7 +115,10 @@ inline constexpr std::string_view SharedWinnerHint =
 // What a spread paste did: how many horses it filled, and the pieces that
 // found no horse.
 std::string PasteNotice(std::size_t filled, std::size_t dropped);
-// A horse's control as a screen reader names it: "3 numaralı at AGF".
+// A horse's controls as a screen reader names them: "3 numaralı at AGF".
+inline constexpr std::string_view AgfControl = "AGF";
+inline constexpr std::string_view ScratchedControl = "koşmaz";
+inline constexpr std::string_view EkuriControl = "eküri";
 std::string HorseControlName(int horse, std::string_view control);
 // The eküri chooser's choices: NoEkuri, then "1" .. MaxEkuris.
 std::string EkuriChoice(int ekuri);

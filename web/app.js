@@ -6,6 +6,7 @@ import { AMOUNT, RACE, decimalSeparator, loadCore } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
 import { FocusDescription, afterNextFrame } from "./focus_description.js";
 import { HippodromeBox } from "./hippodrome_box.js";
+import { SavedForm } from "./saved_form.js";
 import { WillPays } from "./will_pays.js";
 
 const byId = (id) => document.getElementById(id);
@@ -74,12 +75,16 @@ async function start() {
 
   // The table of every horse reads the form as "Hesapla" would, when asked
   // (the box and the pools below exist by then), and follows every change.
-  const willPays = new WillPays({
-    rules, core, separator,
-    read: () => ({
-      pool: chosenPool(), races: raceFields.map((f) => f.value), amount: amountField.value, hippodrome: box.text, poolDivisor,
-    }),
+  const read = () => ({
+    pool: chosenPool(), races: raceFields.map((f) => f.value), amount: amountField.value, hippodrome: box.text, poolDivisor,
   });
+  // Every change ends in the table's refresh, and is kept from there.
+  const saved = new SavedForm({ maxHorses: rules.willPays.maxHorses, maxEkuris: rules.willPays.ekuriChoices.length - 1 });
+  let restoring = false;
+  const keep = () => {
+    if (!restoring) saved.save({ ...read(), openRace: willPays.openRace, ...willPays.card });
+  };
+  const willPays = new WillPays({ rules, core, separator, read, changed: keep });
   document.addEventListener("input", () => willPays.refresh());
 
   const box = new HippodromeBox({
@@ -154,10 +159,15 @@ async function start() {
     menuStatus.tell(example, TOLD.example);
   });
 
+  // Clears the form and the horse table, and forgets what was kept of them.
   clear.addEventListener("click", () => {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
+    willPays.card = { substitute: 0, horses: willPays.card.horses.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
+    restoring = true;
     willPays.refresh();
+    restoring = false;
+    saved.forget();
     menuStatus.tell(clear, TOLD.cleared);
   });
 
@@ -176,10 +186,30 @@ async function start() {
     }
   });
 
-  // What the user did before the core arrived: a hippodrome name typed by
-  // hand, a pool chosen.
-  if (box.text !== rules.hippodromes[0]) box.editedByHand();
-  if (chosenPool() >= 0) selectPool(chosenPool());
+  // What the user did before the core arrived (a hippodrome name typed by
+  // hand, a pool chosen) holds; when nothing was done, what was kept from
+  // the last visit comes back.
+  const kept = chosenPool() < 0 && box.text === rules.hippodromes[0] ? saved.load() : null;
+  if (kept) {
+    restoring = true;
+    if (kept.pool >= 0) {
+      selectors[kept.pool].checked = true;
+      selectPool(kept.pool);
+    }
+    clear.disabled = false;  // so that what came back can be cleared
+    raceFields.forEach((field, i) => {
+      if (!field.disabled) field.value = kept.races[i];
+    });
+    if (!amountField.disabled) amountField.value = kept.amount;
+    box.restore(kept.hippodrome);
+    poolDivisor = kept.poolDivisor;
+    willPays.openRace = kept.openRace;
+    willPays.card = kept;
+    restoring = false;
+  } else if (box.text !== rules.hippodromes[0]) {
+    box.editedByHand();
+  }
+  if (!kept && chosenPool() >= 0) selectPool(chosenPool());
   else willPays.refresh();
   document.documentElement.dataset.ready = "true";
 }

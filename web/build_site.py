@@ -13,7 +13,7 @@ The service worker learns the files it keeps offline and a digest of the
 whole site, so that a new site replaces the cached one.
 
 What the core's rules put on the page whatever the user does (the pools, the
-race fields' names, the hippodromes, the horse table's texts and fields) is asked of the built core
+race fields' names, the hippodromes, the horse table's texts and controls) is asked of the built core
 here, under node, and written into the page: it is drawn whole before the
 core arrives, nothing moves when it does, and a pool may be chosen at once.
 """
@@ -83,15 +83,31 @@ def drawn(rules):
     names = rules["hippodromes"]
     options = "".join(f'<li id="ComboBox1List-{i}" role="option" aria-selected="false">{text(name)}</li>'
                       for i, name in enumerate(names))
-    texts = rules["willPays"]["texts"]
-    # Read-only until the core checks what is typed into them.
-    horses = "".join(
-        f'<div class="horse"><label for="horse{h}">{h}<span class="sr-only"> numaralı at</span></label>'
-        f'<input id="horse{h}" maxlength="{rules["fields"]["race"]["maxLength"]}" inputmode="decimal" autocomplete="off" readonly></div>'
-        for h in range(1, rules["willPays"]["maxHorses"] + 1))
+    will = rules["willPays"]
+    texts = will["texts"]
+    # Each horse: its number, AGF field, scratched box and eküri chooser, each
+    # named for a screen reader by the horse and what it is. Read-only or
+    # disabled until the core checks what is typed into them.
+    choices = "".join(f'<option value="{i}">{text(choice)}</option>' for i, choice in enumerate(will["ekuriChoices"]))
+    horses = ""
+    for h, named in enumerate(will["horseNames"], start=1):
+        if not named["agf"].startswith(str(h)):
+            sys.exit(f"horse {h}'s name does not begin with its number")
+        horses += (
+            f'<div class="horse" id="horseRow{h}"><label for="horse{h}">{h}<span class="sr-only">{text(named["agf"][len(str(h)):])}</span></label>'
+            f'<input id="horse{h}" maxlength="{rules["fields"]["race"]["maxLength"]}" inputmode="decimal" autocomplete="off" readonly>'
+            f'<input type="checkbox" id="scratched{h}" aria-label="{text(named["scratched"])}" autocomplete="off" disabled>'
+            f'<select id="ekuri{h}" aria-label="{text(named["ekuri"])}" autocomplete="off" disabled>{choices}</select></div>')
+    # Column captions over each column of horses (as many as the widest layout shows).
+    key = "".join(f'<div class="horse-key" aria-hidden="true"><span>{text(texts["horse"])}</span><span>{text(texts["agf"])}</span>'
+                  f'<span>{text(texts["scratched"])}</span><span>{text(texts["ekuri"])}</span></div>' for _ in range(4))
+    substitutes = f'<option value="0">{text(will["defaultChoice"])}</option>' + "".join(
+        f'<option value="{h}">{h}</option>' for h in range(1, will["maxHorses"] + 1))
     words = {"willPaysTitle": texts["title"], "openLegCaption": texts["openLeg"], "horseAgfsCaption": texts["horseAgfs"],
              "horseColumn": texts["horse"], "agfColumn": texts["agf"], "countColumn": texts["winningCount"],
-             "payoutColumn": texts["payout"], "totalRow": texts["total"], "willPaysMessage": texts["noPool"]}
+             "payoutColumn": texts["payout"], "totalRow": texts["total"], "willPaysMessage": texts["noPool"],
+             "substituteCaption": texts["substitute"], "substituteRule": texts["substituteRule"],
+             "sharedWinnerHint": texts["sharedWinnerHint"]}
     # The race fields' names (Label2 to Label7) in words, as a person says them.
     words.update({f"Label{race + 2}": name for race, name in enumerate(rules["willPays"]["spokenRaceLabels"])})
     replacements = {
@@ -99,7 +115,9 @@ def drawn(rules):
         '<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden></ul>':
             f'<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden>{options}</ul>',
         '<input id="ComboBox1" ': f'<input id="ComboBox1" value="{text(names[0])}" ',
-        '<div id="horseFields"></div>': f'<div id="horseFields">{horses}</div>',
+        '<div id="horseFields"></div>': f'<div id="horseFields">{key}{horses}</div>',
+        '<select id="substitute" aria-describedby="substituteRule" disabled></select>':
+            f'<select id="substitute" aria-describedby="substituteRule" autocomplete="off" disabled>{substitutes}</select>',
     }
     return replacements, words
 

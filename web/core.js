@@ -37,11 +37,13 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
       json("altili_calculate",
         ["number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
         [pool, ...races, amount, hippodrome, poolDivisor, separator]),
-    willPays: (pool, openRace, races, amount, hippodrome, poolDivisor, separator, horses) => {
-      horses.forEach((agf, i) => call("altili_set_horse_agf", null, ["number", "string"], [i + 1, agf]));
+    // horses: [{ agf, scratched, ekuri }] for horse 1, 2, ...; substitute 0: the default.
+    willPays: (pool, openRace, substitute, races, amount, hippodrome, poolDivisor, separator, horses) => {
+      horses.forEach(({ agf, scratched, ekuri }, i) =>
+        call("altili_set_horse", null, ["number", "string", "number", "number"], [i + 1, agf, scratched ? 1 : 0, ekuri]));
       return json("altili_will_pays",
-        ["number", "number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
-        [pool, openRace, ...races, amount, hippodrome, poolDivisor, separator]);
+        ["number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
+        [pool, openRace, substitute, ...races, amount, hippodrome, poolDivisor, separator]);
     },
     spreadPaste: (text, firstHorse) => json("altili_spread_paste", ["string", "number"], [text, firstHorse]),
   };

@@ -11,8 +11,8 @@
 #include "will_pays.h"
 
 #include <array>
-
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,8 +50,15 @@ std::string Json(std::string_view text)
 
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
 
-// The horses' AGF texts, set one by one before a table is asked for.
-std::array<std::string, MaxHorses> HorseAgfs;
+// The open leg's horses, set one by one before a table is asked for.
+std::array<THorseCard, MaxHorses> Horses;
+
+std::string JsonList(const std::vector<std::string>& texts)
+{
+    std::string json = "[";
+    for (const std::string& text : texts) json += (&text == texts.data() ? "" : ",") + Json(text);
+    return json + "]";
+}
 
 }  // namespace
 
@@ -88,7 +95,18 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
     json += "],\"texts\":{\"title\":" + Json(WillPaysTitle) + ",\"openLeg\":" + Json(OpenLegCaption) +
             ",\"horseAgfs\":" + Json(HorseAgfsCaption) + ",\"horse\":" + Json(HorseColumn) + ",\"agf\":" + Json(AgfColumn) +
             ",\"winningCount\":" + Json(WinningCountColumn) + ",\"payout\":" + Json(PayoutColumn) + ",\"total\":" + Json(TotalRow) +
-            ",\"noPool\":" + Json(NoPoolMessage) + ",\"noHorse\":" + Json(NoHorseMessage) + "}}}";
+            ",\"noPool\":" + Json(NoPoolMessage) + ",\"noHorse\":" + Json(NoHorseMessage) + ",\"scratched\":" + Json(ScratchedColumn) +
+            ",\"ekuri\":" + Json(EkuriColumn) + ",\"substitute\":" + Json(SubstituteCaption) + ",\"substituteRule\":" + Json(SubstituteRule) +
+            ",\"sharedWinnerHint\":" + Json(SharedWinnerHint) + "}";
+    std::vector<std::string> choices;
+    for (int ekuri = 0; ekuri <= MaxEkuris; ++ekuri) choices.push_back(EkuriChoice(ekuri));
+    json += ",\"ekuriChoices\":" + JsonList(choices) + ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(0)) + ",\"horseNames\":[";
+    // Each horse's controls as a screen reader names them.
+    for (int horse = 1; horse <= MaxHorses; ++horse)
+        json += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(HorseControlName(horse, AgfControl)) +
+                ",\"scratched\":" + Json(HorseControlName(horse, ScratchedControl)) + ",\"ekuri\":" + Json(HorseControlName(horse, EkuriControl)) +
+                "}";
+    json += "]}}";
     return Answer(std::move(json));
 }
 
@@ -137,12 +155,12 @@ ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const ch
     }
 }
 
-ALTILI_EXPORT void altili_set_horse_agf(int horse, const char* text)
+ALTILI_EXPORT void altili_set_horse(int horse, const char* agf, int scratched, int ekuri)
 {
-    if (horse >= 1 && horse <= MaxHorses) HorseAgfs[static_cast<std::size_t>(horse - 1)] = text;
+    if (horse >= 1 && horse <= MaxHorses) Horses[static_cast<std::size_t>(horse - 1)] = {agf, scratched != 0, ekuri};
 }
 
-ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3,
+ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3,
                                            const char* race4, const char* race5, const char* race6, const char* amount,
                                            const char* hippodrome, int poolDivisor, const char* decimalSeparator)
 {
@@ -150,16 +168,20 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* r
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
+    const TLegCard card{{Horses.begin(), Horses.end()}, substitute};
     const TWillPays table = CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor),
-                                              HorseAgfs, decimalSeparator);
+                                              card, decimalSeparator);
     std::string json = "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
                        ",\"currentRowNote\":" + Json(CurrentRowNote(RaceLabel(OpenLegOf(t, openRace)))) +
-                       ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",";
+                       ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",\"substitute\":" + std::to_string(table.Substitute) +
+                       ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(table.DefaultSubstitute)) +
+                       ",\"problems\":" + JsonList(table.Problems) + ",";
     if (!table.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
     json += "\"outcome\":\"result\",\"winningCountSum\":" + Json(FormatWinningCount(table.WinningCountSum)) + ",\"rows\":[";
     for (const TWillPayRow& row : table.Rows) {
         json += (&row == table.Rows.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(row.Horse) +
-                ",\"agf\":" + Json(HorseAgfs[static_cast<std::size_t>(row.Horse - 1)]) + ",\"current\":" + (row.Current ? "true" : "false");
+                ",\"agf\":" + Json(Horses[static_cast<std::size_t>(row.Horse - 1)].Agf) + ",\"share\":" + Json(row.Share) +
+                ",\"note\":" + Json(ShareNote(row.WithEkuri, row.WithScratched)) + ",\"current\":" + (row.Current ? "true" : "false");
         if (row.Computed)
             json += ",\"winningCount\":" + Json(FormatWinningCount(row.Estimate.WinningCount)) +
                     ",\"payout\":" + Json(FormatPayout(row.Estimate.PayoutPerWin)) + "}";

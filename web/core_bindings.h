@@ -21,13 +21,16 @@ int altili_resolve_hippodrome(const char* name, int poolDivisor);
 // "result" (winningCount, payout), "missing" (message) or "error" (report).
 const char* altili_calculate(int pool, const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
                              const char* race6, const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
-// Horse 1..24's AGF text, kept for the next altili_will_pays.
-void altili_set_horse_agf(int horse, const char* text);
-// What each horse of the open leg would pay, as "Hesapla" would compute it:
-// JSON with openRace, agfSum and an outcome of "result" (rows of horse, agf,
-// current and winningCount and payout or report; winningCountSum),
-// "missing" or "none" (message). The pool divisor is read, not kept.
-const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3, const char* race4,
+// Horse 1..24 of the open leg as the race card has it, kept for the next
+// altili_will_pays: its AGF text, whether it is scratched (0/1), its eküri (0: none).
+void altili_set_horse(int horse, const char* agf, int scratched, int ekuri);
+// What each running horse of the open leg would pay, as "Hesapla" would
+// compute it with its winning share: JSON with openRace, agfSum, substitute,
+// defaultChoice, problems and an outcome of "result" (rows of horse, agf,
+// share, note, current and winningCount and payout or report;
+// winningCountSum), "missing" or "none" (message). substitute 0 takes the
+// default. The pool divisor is read, not kept.
+const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3, const char* race4,
                              const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
                              const char* decimalSeparator);
 // A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.

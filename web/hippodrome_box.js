@@ -70,6 +70,15 @@ export class HippodromeBox {
     this.editedByHand();
   }
 
+  // A name kept from the last visit: a listed one as if picked, any other as typed.
+  restore(text) {
+    this.input.value = text;
+    const item = this.names.indexOf(text);
+    if (item < 0) return this.editedByHand();
+    this.current = this.fromItem = item;
+    return this.onChange();
+  }
+
   editedByHand() {
     this.fromItem = -1;
     this.onChange();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What each horse of the leg still to run would pay: one AGF field per horse
-// and a table with a row per horse, each row the core's "Hesapla" with that
-// horse in the open leg. The table follows every change, so it is always
+// What each horse of the leg still to run would pay: per horse an AGF field,
+// a scratched box and an eküri chooser, the leg's substitute, and a table
+// with a row per running horse, each row the core's "Hesapla" with that
+// horse's winning share in the open leg. The table follows every change, so it is always
 // current when anyone reaches it; it is not a live region, because a screen
 // reader reading a whole table at each keystroke would drown the typing.
 // Only a paste, which changes many fields at once, is announced.
@@ -11,9 +12,10 @@ import { guardTyping } from "./entry_fields.js";
 const part = (id) => document.getElementById(id);
 
 export class WillPays {
-  // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor }.
-  constructor({ rules, core, separator, read }) {
-    Object.assign(this, { rules, core, separator, read });
+  // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor };
+  // changed() is told after every refresh, so that what was typed is kept.
+  constructor({ rules, core, separator, read, changed = () => {} }) {
+    Object.assign(this, { rules, core, separator, read, changed });
     this.openRace = 0;  // the leg last chosen to be open, kept across pools; 0: the pool's last
     this.shown = null;  // the answer on show, so an unchanged table is not rebuilt
     this.shownPool = null;
@@ -21,11 +23,13 @@ export class WillPays {
     this.select = part("openLeg");
     this.notice = part("pasteNotice");
     this.message = part("willPaysMessage");
+    this.problems = part("cardProblems");
+    this.substitute = part("substitute");
     this.region = part("willPaysRegion");
     this.body = part("willPaysTable").tBodies[0];
 
     // The fields come drawn with the page, read-only until checked here.
-    this.fields = [...part("horseFields").querySelectorAll("input")];
+    this.fields = [...part("horseFields").querySelectorAll("input[inputmode]")];
     this.fields.forEach((field, index) => {
       guardTyping(field, RACE, core, separator);
       field.addEventListener("paste", (event) => this.paste(event, index + 1));
@@ -34,6 +38,13 @@ export class WillPays {
       });
       field.readOnly = false;
     });
+    const horses = part("horseFields");
+    this.scratched = [...horses.querySelectorAll("input[type=checkbox]")];
+    this.ekuris = [...horses.querySelectorAll("select")];
+    for (const control of [...this.scratched, ...this.ekuris, this.substitute]) {
+      control.disabled = false;
+      control.addEventListener("change", () => this.refresh());
+    }
     // The chooser's input event reaches the page's own listener too, first:
     // whichever comes, the table reads the chooser.
     this.select.addEventListener("change", () => this.refresh());
@@ -52,18 +63,46 @@ export class WillPays {
     this.refresh();
   }
 
+  // The horses as the race card has them, for the core and for keeping.
+  get card() {
+    return {
+      substitute: Number(this.substitute.value),
+      horses: this.fields.map((field, i) => ({ agf: field.value, scratched: this.scratched[i].checked, ekuri: Number(this.ekuris[i].value) })),
+    };
+  }
+
+  set card({ substitute, horses }) {
+    horses.slice(0, this.fields.length).forEach(({ agf, scratched, ekuri }, i) => {
+      this.fields[i].value = agf;
+      this.scratched[i].checked = scratched;
+      this.ekuris[i].value = String(ekuri);
+    });
+    this.substitute.value = String(substitute);
+  }
+
   refresh() {
     const { pool, races, amount, hippodrome, poolDivisor } = this.read();
     if (this.select.options.length > 0) this.openRace = Number(this.select.value);
-    const answer = this.core.willPays(pool, this.openRace, races, amount, hippodrome, poolDivisor, this.separator,
-      this.fields.map((field) => field.value));
+    const { substitute, horses } = this.card;
+    const answer = this.core.willPays(pool, this.openRace, substitute, races, amount, hippodrome, poolDivisor, this.separator, horses);
     this.showLegs(pool, answer.openRace);
+    // A scratched horse's field reads as struck out.
+    horses.forEach((horse, i) => this.fields[i].parentElement.classList.toggle("scratched", horse.scratched));
+    this.changed();
     const key = JSON.stringify(answer);
     if (key === this.shown) return;
     this.shown = key;
 
+    if (answer.defaultChoice !== undefined) this.substitute.options[0].textContent = answer.defaultChoice;
+    const problems = answer.problems ?? [];
+    // Only a changed list is written, so a screen reader hears a line once.
+    if (this.problems.dataset.lines !== JSON.stringify(problems)) {
+      this.problems.dataset.lines = JSON.stringify(problems);
+      this.problems.replaceChildren(...problems.map((line) => Object.assign(document.createElement("p"), { textContent: line })));
+    }
     const rows = answer.outcome === "result" ? answer.rows : [];
-    this.message.textContent = answer.outcome === "result" ? (rows.length ? "" : this.rules.willPays.texts.noHorse) : answer.message;
+    this.message.textContent =
+      answer.outcome === "result" ? (rows.length || problems.length ? "" : this.rules.willPays.texts.noHorse) : answer.message;
     this.message.hidden = this.message.textContent === "";
     this.region.hidden = rows.length === 0;
     if (rows.length === 0) return;
@@ -99,7 +138,13 @@ export class WillPays {
       if (className) td.className = className;
       return td;
     };
-    tr.append(horse, cell(row.agf));
+    // A share that is more than the horse's own AGF says why.
+    const share = cell(row.share || row.agf);
+    if (row.note) {
+      share.className = "pooled";
+      share.append(Object.assign(document.createElement("span"), { className: "share-note", textContent: ` (${row.note})` }));
+    }
+    tr.append(horse, share);
     if ("report" in row) {
       const report = cell(row.report, "report");
       report.colSpan = 2;

@@ -21,8 +21,8 @@ const calls = {
   complete: (args) => core.ccall("altili_complete", s, [s], args),
   rules: (args) => core.ccall("altili_rules", s, [s], args),
   willPays: (args, horses) => {
-    horses.forEach((agf, i) => core.ccall("altili_set_horse_agf", null, [n, s], [i + 1, agf]));
-    return core.ccall("altili_will_pays", s, [n, n, s, s, s, s, s, s, s, s, n, s], args);
+    horses.forEach(({ agf, scratched, ekuri }, i) => core.ccall("altili_set_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
+    return core.ccall("altili_will_pays", s, [n, n, n, s, s, s, s, s, s, s, s, n, s], args);
   },
   spreadPaste: (args) => core.ccall("altili_spread_paste", s, [s, n], args),
 };
@@ -30,6 +30,41 @@ const calls = {
 const writer = spawn(casesProgram, [seed, count], { stdio: ["ignore", "pipe", "inherit"] });
 const tally = {};
 let cases = 0, differences = 0, faults = 0;
+
+// The rule of the horse table read plainly, for a card whose AGF texts are
+// all plain digits with at most one separator (undefined for any other):
+// each running horse's winning share, exactly, as the text "Hesapla" is
+// given: its own text alone, or a sum written without trailing zeros.
+function sharesByTheRule(horses, substitute, sep) {
+  const plain = new RegExp(`^\\d+(${sep.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}\\d+)?$`);
+  if (horses.some((h) => h.agf !== "" && !plain.test(h.agf))) return undefined;
+  const SCALE = 10;  // more decimals than any generated text has
+  const value = (text) => {
+    const [whole, fraction = ""] = text.split(sep);
+    return BigInt(whole + fraction.padEnd(SCALE, "0"));
+  };
+  const has = (h) => h.agf !== "" && value(h.agf) !== 0n;
+  const ekuri = (h) => (h.ekuri >= 1 && h.ekuri <= 4 ? h.ekuri : 0);
+  let best = 0;
+  horses.forEach((h, i) => {
+    if (!h.scratched && has(h) && (best === 0 || value(h.agf) > value(horses[best - 1].agf))) best = i + 1;
+  });
+  const named = substitute >= 1 && substitute <= horses.length && has(horses[substitute - 1]) && !horses[substitute - 1].scratched;
+  const sub = substitute === 0 ? best : named ? substitute : -1;
+  const shares = new Map();
+  horses.forEach((w, i) => {
+    if (w.scratched || !has(w)) return;
+    const mate = (h, j) => j === i || (ekuri(w) !== 0 && ekuri(h) === ekuri(w));
+    const group = horses.map((h, j) => [h, j]).filter(([h, j]) => mate(h, j) && has(h));
+    const terms = group.map(([h]) => h.agf);
+    if (group.some(([, j]) => j + 1 === sub)) horses.forEach((h, j) => !mate(h, j) && h.scratched && has(h) && terms.push(h.agf));
+    if (terms.length === 1) return shares.set(i + 1, terms[0]);
+    const digits = terms.reduce((sum, t) => sum + value(t), 0n).toString().padStart(SCALE + 1, "0");
+    const fraction = digits.slice(-SCALE).replace(/0+$/, "");
+    shares.set(i + 1, digits.slice(0, -SCALE) + (fraction ? sep + fraction : ""));
+  });
+  return shares;
+}
 
 // What an answer must say by the rules, whatever the core computed.
 const NOT_A_NUMBER = /^'(.*)' is not a valid floating point value\.$/s;
@@ -46,12 +81,31 @@ function selfCheck(call, args, horses, text) {
   };
   if (call === "calculate" && answer.outcome === "error") return quoted(answer.report, args.slice(1, 8));
   if (call === "willPays" && answer.outcome === "result") {
+    const texts = [...args.slice(3, 10), ...horses.map((h) => h.agf), ...answer.rows.map((row) => row.share)];
     for (const row of answer.rows) {
-      if (row.agf !== horses[row.horse - 1]) return `row ${row.horse} shows '${row.agf}'`;
-      const wrong = "report" in row && quoted(row.report, [...args.slice(2, 9), row.agf]);
+      if (row.agf !== horses[row.horse - 1].agf) return `row ${row.horse} shows '${row.agf}'`;
+      const wrong = "report" in row && quoted(row.report, texts);
       if (wrong) return wrong;
     }
+    // Both sums whole: the counts of the rows with figures add up to the total.
+    const counts = answer.rows.filter((row) => "winningCount" in row).map((row) => BigInt(row.winningCount.split(" ")[0]));
+    if (`${counts.reduce((a, b) => a + b, 0n)} adet` !== answer.winningCountSum) return `the count sum is ${answer.winningCountSum}`;
+    const shares = answer.problems.length === 0 ? sharesByTheRule(horses, args[2], args.at(-1)) : undefined;
+    if (shares) {
+      const rows = new Map(answer.rows.map((row) => [row.horse, row.share]));
+      if (rows.size !== shares.size) return `${rows.size} rows where the rule gives ${shares.size}`;
+      for (const [horse, share] of shares) {
+        if (rows.get(horse) !== share && !(rows.get(horse) === "" && "report" in answer.rows.find((row) => row.horse === horse)))
+          return `horse ${horse}'s share is '${rows.get(horse)}', the rule gives '${share}'`;
+      }
+      // The AGF sum of every horse, scratched ones too, in the general format.
+      const sum = horses.reduce((total, h) => total + (h.agf === "" ? 0 : Number(h.agf.replace(args.at(-1), "."))), 0);
+      const shown = String(Number(sum.toPrecision(15))).replace(".", args.at(-1));
+      if (answer.agfSum !== shown) return `the AGF sum is ${answer.agfSum}, the card's is ${shown}`;
+    }
   }
+  if (call === "willPays" && answer.outcome === "result" && answer.problems.length > 0 && answer.rows.length > 0)
+    return "rows beside the card's problems";
   if (call === "complete" && answer !== null) {
     // The typed part stays as typed and the rest, selected, starts right after it.
     if (answer.text.slice(0, answer.restStart) !== args[0]) return `the typed part is not '${args[0]}'`;

@@ -128,24 +128,35 @@ int main(int argc, char** argv)
                    std::to_string(end) + "," + Json(typed) + "," + Json(sep) +
                    "],\"answer\":" + std::to_string(altili_may_type(field, text.c_str(), start, end, typed.c_str(), sep.c_str()));
         } else if (kind == 10) {
-            // The table of every horse of the open leg.
+            // The table of every horse of the open leg, with eküris and scratched horses.
             const bool hostile = Uniform(r, 0, 3) == 0;
             const int pool = Uniform(r, -1, 3), openRace = Uniform(r, 0, 7);
+            const int substitute = Uniform(r, 0, 3) == 0 ? Uniform(r, -1, 26) : 0;
+            // Cards at the extremes too: AGFs that add up far past 100, and
+            // every leg at 99,99 with the largest amount, where a share's count
+            // passes the 32-bit range and the count sum nears 2^31 and more.
+            const int extreme = Uniform(r, 0, 4);
             std::array<std::string, 6> races;
-            for (std::string& race : races) race = Leg(r, sep, hostile, false);
-            const std::string amount = Amount(r, hostile && Uniform(r, 0, 1), false);
+            for (std::string& race : races) race = extreme == 1 ? "99" + sep + "99" : Leg(r, sep, hostile, false);
+            const std::string amount = extreme == 1 ? "5000000" : Amount(r, hostile && Uniform(r, 0, 1), false);
             const std::string place = Pick(r, Places);
             const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
-            line = "{\"call\":\"willPays\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRace);
+            line = "{\"call\":\"willPays\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRace) + "," +
+                   std::to_string(substitute);
             for (const std::string& race : races) line += "," + Json(race);
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "],\"horses\":[";
             for (int horse = 1; horse <= 24; ++horse) {
-                const std::string agf = Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
-                altili_set_horse_agf(horse, agf.c_str());
-                line += (horse > 1 ? "," : "") + Json(agf);
+                std::string agf = Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
+                if (extreme != 2 && extreme != 3 && Uniform(r, 0, 1))
+                    agf = std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
+                const int scratched = Uniform(r, 0, 5) == 0 ? 1 : 0;
+                const int ekuri = Uniform(r, 0, 3) == 0 ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
+                altili_set_horse(horse, agf.c_str(), scratched, ekuri);
+                line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
+                        ",\"ekuri\":" + std::to_string(ekuri) + "}";
             }
             line += "],\"answer\":" +
-                    Json(altili_will_pays(pool, openRace, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
+                    Json(altili_will_pays(pool, openRace, substitute, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
                                           races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, sep.c_str()));
         } else if (kind == 11) {
             // A column of numbers pasted into a horse's field.
