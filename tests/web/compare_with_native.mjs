@@ -99,9 +99,10 @@ function selfCheck(call, args, horses, text) {
           return `horse ${horse}'s share is '${rows.get(horse)}', the rule gives '${share}'`;
       }
       // The AGF sum of every horse, scratched ones too, in the general format.
+      // (Past 10^15 the general format writes an exponent, which this reading leaves alone.)
       const sum = horses.reduce((total, h) => total + (h.agf === "" ? 0 : Number(h.agf.replace(args.at(-1), "."))), 0);
       const shown = String(Number(sum.toPrecision(15))).replace(".", args.at(-1));
-      if (answer.agfSum !== shown) return `the AGF sum is ${answer.agfSum}, the card's is ${shown}`;
+      if (sum < 1e15 && answer.agfSum !== shown) return `the AGF sum is ${answer.agfSum}, the card's is ${shown}`;
     }
   }
   if (call === "willPays" && answer.outcome === "result" && answer.problems.length > 0 && answer.rows.length > 0)

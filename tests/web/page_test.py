@@ -68,7 +68,14 @@ class PageTest(unittest.TestCase):
 
     # ---- helpers ----------------------------------------------------------
 
-    def open(self, url=None):
+    def open(self, url=None, kept=False):
+        """The page as a first visit finds it; kept: with what the last visit kept."""
+        self.load(url)
+        if not kept:
+            self.driver.execute_script("localStorage.clear()")
+            self.load(url)
+
+    def load(self, url=None):
         self.driver.get(url or self.server.url)
         WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
 
@@ -364,6 +371,11 @@ class PageTest(unittest.TestCase):
                     self.wait_for_results()
                     self.paste_by_keys("horse1", RACE_CARD + "199,99\n99999\n")  # long rows among them
                     self.assertEqual(len(self.table_rows()), 16)
+                    # With marks, whose rows say why their share is more.
+                    self.el("ekuri2").send_keys("1")
+                    self.el("ekuri3").send_keys("1")
+                    self.el("scratched5").click()
+                    self.assertEqual(len(self.table_rows()), 15)
                     overflow = self.driver.execute_script(
                         "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
                     self.assertLessEqual(overflow, 0)
@@ -383,6 +395,13 @@ class PageTest(unittest.TestCase):
         self.el("ComboBox1Button").click()
         self.assertEqual(self.axe_violations(), [])
         self.el("ComboBox1").send_keys(Keys.ESCAPE)
+        # The horse table with marks, the rows that say why, and a line of the card.
+        self.mark_card()
+        self.assertEqual(len(self.table_rows()), 3)
+        self.assertEqual(self.axe_violations(), [])
+        self.el("ekuri5").send_keys("2")
+        self.assertEqual(self.el("cardProblems").text, "5 numaralı at eküride, ama AGF'si yok.")
+        self.assertEqual(self.axe_violations(), [])
         self.paste("edit4", "")
         self.el("Button1").click()
         self.dialog_text("messageDialog", "messageText")
@@ -453,6 +472,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused_id(), "horse1")
         actions.send_keys("23,14").perform()
         tab()
+        tab()
+        tab()  # past horse 1's scratched box and eküri chooser
+        self.assertEqual(self.focused_id(), "horse2")
         actions.send_keys("99,999").perform()  # a sixth character is refused, as in the race fields
         self.assertEqual(self.el("horse2").get_attribute("value"), "99,99")
         rows = self.table_rows()
@@ -460,7 +482,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 5.koşu")
         # On through the other horses to the table itself, which takes the focus
         # (it scrolls sideways where a screen is narrow) and is named by its caption.
-        for _ in range(24):
+        for _ in range(80):
             if self.focused_id() == "willPaysRegion":
                 break
             tab()
@@ -468,6 +490,119 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script(
             "const r = document.activeElement; return document.getElementById(r.getAttribute('aria-labelledby')).textContent"),
             "Hangi at ne verir: 5.koşu")
+
+    def rows_and_notes(self):
+        """The table's rows as horse, share and the note saying why a share is more than its AGF."""
+        return self.driver.execute_script(
+            "return [...document.getElementById('willPaysTable').tBodies[0].rows].map(r => [r.cells[0].textContent,"
+            " r.cells[1].firstChild.textContent, r.cells[1].querySelector('.share-note')?.textContent ?? '',"
+            " ...[...r.cells].slice(2).map(c => c.textContent)])")
+
+    # The six-leg example with the sixth leg open, K = 54,510,400: a share s
+    # gives N = round(K x 5,75 x 5,42 x 75,49 x 30,95 x 23,14 x s / 10^12)
+    # and P = round(1907864 / N), worked in decimal:
+    # 35 -> 3214.61: 3215 adet, 593 tl; 14,73 -> 1352.89: 1353 adet, 1410 tl;
+    # 30 -> 2755.38: 2755 adet, 693 tl; 19,73 -> 1812.12: 1812 adet, 1053 tl.
+    MARKED = [["1", "35", " (koşmazlar dahil)", "3215 adet", "593 tl"],
+              ["2", "14,73", " (eküri ile)", "1353 adet", "1410 tl"],
+              ["3", "14,73", " (eküri ile)", "1353 adet", "1410 tl"]]
+
+    @only_in("chromium", "webkit", why="Space checks no focused box in Firefox under automation (its window never has the focus)")
+    def test_marks_by_keyboard_alone(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.el("horse1").click()
+        actions = browsers.actions(self.driver)
+        tab = lambda: actions.send_keys(Keys.TAB).perform()  # noqa: E731
+        # Horse 1 runs alone; 2 and 3 are eküri 1; 4 is scratched.
+        actions.send_keys("30").perform()
+        for expected in ("scratched1", "ekuri1", "horse2"):
+            tab()
+            self.assertEqual(self.focused_id(), expected)
+        actions.send_keys("10,23").perform()
+        tab()
+        tab()
+        actions.send_keys("1").perform()  # the eküri chosen by typing its number
+        tab()
+        actions.send_keys("4,5").perform()
+        tab()
+        tab()
+        actions.send_keys("1").perform()
+        tab()
+        actions.send_keys("5").perform()
+        tab()
+        self.assertEqual(self.focused_id(), "scratched4")
+        actions.send_keys(Keys.SPACE).perform()
+        self.assertTrue(self.el("scratched4").is_selected())
+        # The scratched horse counts for the substitute, horse 1 by default,
+        # and the eküri's two rows are its summed share.
+        self.assertEqual(self.rows_and_notes(), self.MARKED)
+        self.assertEqual(self.el("substitute").get_attribute("value"), "0")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('substitute').options[0].text"), "En yüksek AGF (1)")
+        # The substitute named by keys: horse 2, so its eküri takes the scratched 5.
+        self.el("substitute").send_keys("2")
+        self.assertEqual(self.el("substitute").get_attribute("value"), "2")
+        self.assertEqual(self.rows_and_notes(), [
+            ["1", "30", "", "2755 adet", "693 tl"],
+            ["2", "19,73", " (eküri ile, koşmazlar dahil)", "1812 adet", "1053 tl"],
+            ["3", "19,73", " (eküri ile, koşmazlar dahil)", "1812 adet", "1053 tl"]])
+        # A scratched substitute: a line, no rows, no dialog.
+        self.el("scratched2").click()
+        self.assertIsNone(self.table_rows())
+        self.assertEqual(self.el("cardProblems").text, "Koşmazların sayıldığı at 2 numaralı at, ama o da koşmaz.")
+        self.assertFalse(self.driver.execute_script("return document.getElementById('messageDialog').open"))
+
+    def mark_card(self):
+        """The card of test_marks_by_keyboard_alone, set as a bettor's clicks set it."""
+        for horse, agf in ((1, "30"), (2, "10,23"), (3, "4,5"), (4, "5")):
+            self.el(f"horse{horse}").send_keys(agf)
+        for horse in (2, 3):
+            self.el(f"ekuri{horse}").send_keys("1")
+        self.el("scratched4").click()
+
+    def test_the_card_comes_back_after_a_reload_and_goes_with_temizle(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.paste("edit6", "30,9")  # the fifth race typed over
+        box = self.clear_box()
+        box.send_keys("E")  # completed to ELAZIĞ, whose divisor is 5
+        self.mark_card()
+        self.el("substitute").send_keys("1")
+        before = self.rows_and_notes()
+        self.assertEqual([row[:3] for row in before], [row[:3] for row in self.MARKED])
+        # A reload, as a phone does with a tab it had put away.
+        self.load()
+        self.assertTrue(self.el("RadioButton1").is_selected())
+        self.assertEqual([self.el(f"edit{n}").get_attribute("value") for n in range(1, 8)],
+                         ["1907864", "5,75", "5,42", "75,49", "30,95", "30,9", "10,23"])
+        self.assertEqual(self.el("ComboBox1").get_attribute("value"), "ELAZIĞ")
+        self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in range(1, 6)], ["30", "10,23", "4,5", "5", ""])
+        self.assertEqual([self.el(f"ekuri{h}").get_attribute("value") for h in range(1, 5)], ["0", "1", "1", "0"])
+        self.assertEqual([self.el(f"scratched{h}").is_selected() for h in range(1, 5)], [False, False, False, True])
+        self.assertEqual(self.el("substitute").get_attribute("value"), "1")
+        self.assertEqual(self.rows_and_notes(), before)
+        # "Hesapla" computes from what came back, with the hippodrome's divisor.
+        self.el("Button1").click()
+        # K = round(1907864 x 2 x 100 / 5) = 76,314,560; K x 5,75 x 5,42 x 75,49 x 30,95 x 30,9 x 10,23 / 10^12
+        # = 1756.54: 1757 adet, round(1085.86) = 1086 tl.
+        self.assertEqual(self.wait_for_results(), ("1757 adet", "1086 tl"))
+        # Temizle clears the form and the table, and forgets them: a reload starts anew.
+        self.menu("emizle1")
+        self.assertEqual(self.el("horse1").get_attribute("value"), "")
+        self.load()
+        self.assertFalse(self.el("RadioButton1").is_selected())
+        self.assertEqual(self.el("edit6").get_attribute("value"), "")  # as a first visit has it
+        self.assertEqual(self.el("horse1").get_attribute("value"), "")
+        self.assertFalse(self.el("scratched4").is_selected())
+        # A kept state of another version, or a damaged one, is passed over without an error.
+        for kept in ('{"version":0,"pool":0}', '{"version":1,"pool":9}', "{not json", '{"version":1}', "null"):
+            with self.subTest(kept=kept):
+                self.driver.execute_script("localStorage.setItem('altili-ne-verir.form', arguments[0])", kept)
+                self.load()
+                self.assertFalse(self.el("RadioButton1").is_selected())
+                self.assertEqual(self.el("willPaysMessage").text, "Önce bahis türünü seçiniz.")
 
     def test_typing_over_a_selection_replaces_it(self):
         cases = [
@@ -523,7 +658,7 @@ class PageTest(unittest.TestCase):
     def test_phone_keyboards_offer_the_decimal_separator(self):
         self.open()
         modes = self.driver.execute_script(
-            "return [...document.querySelectorAll('input:not([type=radio])')].map(f => f.id + ' ' + f.inputMode)")
+            "return [...document.querySelectorAll('input:not([type=radio]):not([type=checkbox])')].map(f => f.id + ' ' + f.inputMode)")
         expected = ["ComboBox1 "] + [f"edit{n} decimal" for n in range(2, 8)] + ["edit1 numeric"] + \
             [f"horse{n} decimal" for n in range(1, 25)]
         self.assertEqual(sorted(modes), sorted(expected))
@@ -620,6 +755,11 @@ class PageTest(unittest.TestCase):
         self.menu("rnek1")
         self.el("Button1").click()
         self.assertEqual(self.wait_for_results(), ("3404 adet", "17 tl"))
+        # What was typed comes back there too.
+        self.el("horse1").send_keys("7")
+        self.load((SITE / "index.html").as_uri())
+        self.assertTrue(self.el("RadioButton4").is_selected())
+        self.assertEqual(self.el("horse1").get_attribute("value"), "7")
 
     def downloaded(self):
         return self.driver.execute_script("return performance.getEntriesByType('resource').map(e => e.name.split('/').pop())")
@@ -732,10 +872,14 @@ class OfflineTest(unittest.TestCase):
             # The worker takes over the page it was registered from once it is active.
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)"))
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+            driver.find_element(By.ID, "horse7").send_keys("12,5")
             server.stop()
             server = None
             driver.refresh()
             WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+            # What was typed is kept offline too.
+            self.assertEqual(driver.find_element(By.ID, "horse7").get_attribute("value"), "12,5")
             driver.find_element(By.ID, "RadioButton1").click()
             driver.find_element(By.ID, "rnek1").click()
             driver.find_element(By.ID, "Button1").click()
