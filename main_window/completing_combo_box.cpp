@@ -2,11 +2,11 @@
 #include "completing_combo_box.h"
 
 #include "accessible_factory.h"
+#include "combo_accessible.h"
 #include "form_rules.h"
 #include "qt_text.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -32,47 +32,11 @@ private:
     int height_;
 };
 
-// Qt's default names the box (on Linux) after its current text; this one
-// keeps the box's own name, "Hipodrom", and gives its text as the value.
-class TComboAccessible : public QAccessibleWidget {
-public:
-    explicit TComboAccessible(TCompletingComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) return box()->currentText();
-        return QAccessibleWidget::text(t);  // the name is the box's own, never its text
-    }
-    // The drop-down list, then the edit part.
-    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
-        if (index == 1 && box()->lineEdit()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child) return -1;
-        if (child->object() == box()->view()) return 0;
-        if (box()->lineEdit() && child->object() == box()->lineEdit()) return 1;
-        return -1;
-    }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == showMenuAction() || actionName == pressAction()) box()->showPopup();
-    }
-
-private:
-    TCompletingComboBox* box() const { return static_cast<TCompletingComboBox*>(widget()); }
-};
-
 }  // namespace
 
 TCompletingComboBox::TCompletingComboBox(QWidget* parent) : QComboBox(parent)
 {
-    InstallAccessibleInterface<TCompletingComboBox, TComboAccessible>();
+    InstallAccessibleInterface<TCompletingComboBox, TComboAccessible<TCompletingComboBox>>();
     // Editable from the start, by its own line edit: setEditable() would also
     // build the dropped-down list, which nobody may open, and which costs more
     // memory at start-up than the rest of the box. The list is made when first

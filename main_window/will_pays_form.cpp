@@ -6,12 +6,14 @@
 #include "announcer.h"
 #include "design_palette.h"
 #include "entry_fields.h"
+#include "named_combo_box.h"
 #include "number_text.h"
 #include "qt_text.h"
 #include "will_pays.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,7 +25,8 @@
 
 namespace {
 
-constexpr int HorseColumns = 6;  // four rows of six: narrow enough to stand beside the main window
+constexpr int HorseColumns = 3;      // eight rows of three horses: narrow enough to stand beside the main window
+constexpr int ControlsPerHorse = 4;  // number, AGF, scratched, eküri
 const QColor CurrentRowColour(255, 244, 194);
 
 // A plain widget reads as a mere filler to a screen reader; this is a window,
@@ -57,25 +60,74 @@ TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(fo
     OpenLeg->setAccessibleName(OpenLegLabel->text());
     OpenLeg->setEnabled(false);  // until a pool gives it legs
     HorseFields->setTitle(FromUtf8(HorseAgfsCaption));
+    // Over each column of horses, what its controls are; each control names
+    // itself to a screen reader, so these captions are for the eye alone.
+    for (int column = 0; column < HorseColumns; ++column) {
+        int at = column * ControlsPerHorse;
+        for (std::string_view caption : {HorseColumn, AgfColumn, ScratchedColumn, EkuriColumn}) {
+            auto* label = new QLabel(FromUtf8(caption), HorseFields);
+            label->setAlignment(at % ControlsPerHorse == 0 ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignBottom);
+            QFont small = label->font();
+            small.setPointSizeF(small.pointSizeF() * 0.8);
+            label->setFont(small);
+            label->setAccessibleName(QString());
+            label->setProperty("caption", true);
+            HorseGrid->addWidget(label, 0, at++);
+        }
+    }
+    HorseGrid->setHorizontalSpacing(4);
+    for (int column = 1; column < HorseColumns; ++column) HorseGrid->setColumnMinimumWidth(column * ControlsPerHorse, 26);
     QWidget* previous = OpenLeg;
     for (int horse = 1; horse <= MaxHorses; ++horse) {
+        const int row = (horse - 1) / HorseColumns + 1, column = (horse - 1) % HorseColumns * ControlsPerHorse;
         auto* label = new QLabel(QString::number(horse), HorseFields);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new TJvFloatEdit2(HorseFields);
         field->setObjectName(QStringLiteral("horse%1").arg(horse));
         // Named by itself, not through its label, whose "1" alone is all a screen reader would say.
-        field->setAccessibleName(QStringLiteral("%1 numaralı at AGF").arg(horse));
-        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99,999")) + 12);
+        field->setAccessibleName(FromUtf8(HorseControlName(horse, AgfControl)));
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) + 12);
         field->installEventFilter(this);
-        const int row = (horse - 1) / HorseColumns, column = (horse - 1) % HorseColumns;
-        HorseGrid->addWidget(label, row, 2 * column);
-        HorseGrid->addWidget(field, row, 2 * column + 1);
-        setTabOrder(previous, field);
-        previous = field;
+        auto* scratched = new QCheckBox(HorseFields);
+        scratched->setObjectName(QStringLiteral("scratched%1").arg(horse));
+        scratched->setAccessibleName(FromUtf8(HorseControlName(horse, ScratchedControl)));
+        auto* ekuri = new TNamedComboBox(HorseFields);
+        ekuri->setObjectName(QStringLiteral("ekuri%1").arg(horse));
+        ekuri->setAccessibleName(FromUtf8(HorseControlName(horse, EkuriControl)));
+        for (int e = 0; e <= MaxEkuris; ++e) ekuri->addItem(FromUtf8(EkuriChoice(e)), e);
+        ekuri->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        ekuri->setMinimumContentsLength(3);
+        HorseGrid->addWidget(label, row, column);
+        HorseGrid->addWidget(field, row, column + 1);
+        HorseGrid->addWidget(scratched, row, column + 2, Qt::AlignHCenter);
+        HorseGrid->addWidget(ekuri, row, column + 3);
+        for (QWidget* control : std::initializer_list<QWidget*>{field, scratched, ekuri}) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
         horses_.push_back(field);
+        scratched_.push_back(scratched);
+        ekuris_.push_back(ekuri);
         connect(field, &QLineEdit::textChanged, this, &TWillPaysForm::Refresh);
         connect(field, &QLineEdit::textEdited, PasteNotice, &QLabel::clear);
+        connect(scratched, &QCheckBox::toggled, this, &TWillPaysForm::Refresh);
+        connect(ekuri, &QComboBox::currentIndexChanged, this, &TWillPaysForm::Refresh);
     }
+    SubstituteLabel->setText(FromUtf8(SubstituteCaption));
+    Substitute->setAccessibleName(SubstituteLabel->text());
+    Substitute->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the default's text names its horse
+    Substitute->addItem(FromUtf8(DefaultSubstituteChoice(0)), 0);
+    for (int horse = 1; horse <= MaxHorses; ++horse) Substitute->addItem(QString::number(horse), horse);
+    SubstituteRuleNote->setText(FromUtf8(SubstituteRule));
+    Substitute->setAccessibleDescription(SubstituteRuleNote->text());
+    setTabOrder(previous, Substitute);
+    previous = Substitute;
+    connect(Substitute, &QComboBox::currentIndexChanged, this, &TWillPaysForm::Refresh);
+    SharedWinnerHint->setText(FromUtf8(::SharedWinnerHint));
+    QPalette problems = CardProblems->palette();
+    problems.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    CardProblems->setPalette(problems);
+    CardProblems->hide();
     setTabOrder(previous, Table);
 
     Table->setHorizontalHeaderLabels({FromUtf8(HorseColumn), FromUtf8(AgfColumn), FromUtf8(WinningCountColumn), FromUtf8(PayoutColumn)});
@@ -84,6 +136,7 @@ TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(fo
     Table->setAccessibleName(FromUtf8(WillPaysTitle));
     PasteNotice->hide();
     announcer_ = new TAnnouncer(this);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
 
     connect(OpenLeg, &QComboBox::activated, this, &TWillPaysForm::Refresh);
     connect(form_, &TForm1::FormChanged, this, &TWillPaysForm::Refresh);
@@ -91,6 +144,8 @@ TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(fo
 }
 
 TJvFloatEdit2* TWillPaysForm::HorseField(int horse) const { return horses_.at(static_cast<std::size_t>(horse - 1)); }
+QCheckBox* TWillPaysForm::ScratchedBox(int horse) const { return scratched_.at(static_cast<std::size_t>(horse - 1)); }
+QComboBox* TWillPaysForm::EkuriChooser(int horse) const { return ekuris_.at(static_cast<std::size_t>(horse - 1)); }
 
 // The chooser lists the chosen pool's legs; the leg chosen last stays open
 // while it is a leg of the pool.
@@ -120,20 +175,39 @@ void TWillPaysForm::Refresh()
     };
     if (!pool) {
         showMessage(NoPoolMessage);
+        CardProblems->hide();
         Table->setRowCount(0);
         Table->hide();
         CurrentRowNote->hide();
         return;
     }
     const int open = OpenLegOf(*pool, OpenLeg->currentData().toInt());
-    std::vector<std::string> agfs;
-    for (const TJvFloatEdit2* field : horses_) agfs.push_back(field->Text().toStdString());
+    TLegCard card{{}, Substitute->currentData().toInt()};
+    for (std::size_t i = 0; i < horses_.size(); ++i) {
+        card.Horses.push_back({horses_[i]->Text().toStdString(), scratched_[i]->isChecked(), ekuris_[i]->currentData().toInt()});
+        // A scratched horse's AGF reads as struck out.
+        QFont font = horses_[i]->font();
+        font.setStrikeOut(scratched_[i]->isChecked());
+        horses_[i]->setFont(font);
+    }
     const std::string separator = LocaleDecimalSeparator();
     const TWillPays table =
-        CalculateWillPays(*pool, open, form_->RaceTexts(), form_->AmountText(), form_->DivisorAsCalculateReadsIt(*pool), agfs, separator);
+        CalculateWillPays(*pool, open, form_->RaceTexts(), form_->AmountText(), form_->DivisorAsCalculateReadsIt(*pool), card, separator);
 
-    showMessage(!table.Filled ? MissingInputMessage : table.Rows.empty() ? NoHorseMessage : std::string_view());
-    const bool shown = table.Filled && !table.Rows.empty();
+    Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(table.DefaultSubstitute)));
+    QStringList problems;
+    for (const std::string& line : table.Problems) problems << FromUtf8(line);
+    const QString problemText = problems.join(u'\n');
+    CardProblems->setText(problemText);
+    CardProblems->setVisible(!problems.isEmpty());
+    // Told to a screen reader as it changes, as the page's status line is.
+    if (problemText != shownProblems_ && !problemText.isEmpty()) announcer_->Announce(problems.join(u' '));
+    shownProblems_ = problemText;
+    showMessage(!table.Filled             ? MissingInputMessage
+                : !table.Problems.empty() ? std::string_view()
+                : table.Rows.empty()      ? NoHorseMessage
+                                          : std::string_view());
+    const bool shown = table.Filled && !table.Rows.empty();  // no rows beside the card's problems
     Table->setVisible(shown);
     Table->setAccessibleName(FromUtf8(WillPaysTitle) + QStringLiteral(", ") + FromUtf8(SpokenRaceLabel(open)));
     Table->clearSpans();
@@ -143,7 +217,11 @@ void TWillPaysForm::Refresh()
         const TWillPayRow& row = table.Rows[static_cast<std::size_t>(r)];
         anyCurrent = anyCurrent || row.Current;
         Table->setItem(r, 0, Cell(QString::number(row.Horse) + (row.Current ? QStringLiteral(" ►") : QString())));
-        Table->setItem(r, 1, Cell(FromUtf8(agfs[static_cast<std::size_t>(row.Horse - 1)])));
+        // A share that is more than the horse's own AGF says why.
+        const std::string note = ShareNote(row.WithEkuri, row.WithScratched);
+        Table->setItem(r, 1,
+                       Cell(FromUtf8(row.Share.empty() ? card.Horses[static_cast<std::size_t>(row.Horse - 1)].Agf : row.Share) +
+                            (note.empty() ? QString() : QStringLiteral(" (") + FromUtf8(note) + u')')));
         if (row.Computed) {
             Table->setItem(r, 2, Cell(QString::fromStdString(FormatWinningCount(row.Estimate.WinningCount))));
             Table->setItem(r, 3, Cell(QString::fromStdString(FormatPayout(row.Estimate.PayoutPerWin))));
@@ -180,20 +258,34 @@ void TWillPaysForm::Refresh()
 }
 
 // The first time it opens, the table stands beside the main window, on the
-// side with room for it, so that both are seen at once; later the user's
-// placing holds.
+// side with room for it, so that both are seen at once; where neither side
+// has room but the screen holds both, the main window moves aside as far as
+// needed. Later the user's placing holds.
 void TWillPaysForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (placed_ || event->spontaneous() || !screen()) return;
     placed_ = true;
-    const QRect main = form_->frameGeometry();
     const QRect room = screen()->availableGeometry();
-    const int gap = 8, frame = frameGeometry().width() - width();
-    const int width = this->width() + frame;
-    const int right = main.right() + gap, left = main.left() - gap - width;
-    const int x = right + width <= room.right() ? right : left >= room.left() ? left : room.right() - width;
-    move(std::max(x, room.left()), std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() - frameGeometry().height())));
+    // Before the window manager has framed it, its title bar is not counted yet.
+    const int gap = 8, frameWidth = frameGeometry().width() - width();
+    const int frameHeight = std::max(frameGeometry().height() - height(), 32);
+    if (height() + frameHeight > room.height()) resize(width(), room.height() - frameHeight);
+    QRect main = form_->frameGeometry();
+    const int width = this->width() + frameWidth;
+    int x = 0;
+    if (main.right() + gap + width <= room.right()) {
+        x = main.right() + gap;
+    } else if (main.left() - gap - width >= room.left()) {
+        x = main.left() - gap - width;
+    } else if (main.width() + gap + width <= room.width()) {
+        form_->move(std::max(room.left(), room.right() + 1 - width - gap - main.width()), main.top());
+        main = form_->frameGeometry();
+        x = main.right() + gap;
+    } else {
+        x = room.right() - width;
+    }
+    move(std::max(x, room.left()), std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height() - frameHeight)));
 }
 
 // Ctrl+V of a column or a line of numbers fills this horse and the next ones.

@@ -192,6 +192,31 @@ try:
             check(rows[2][:3] == ["Toplam", "28%s65" % separator, "2632 adet"], "the totals row: %s" % rows[2])
             cell = cells.getAccessibleAt(1, 2)
             check(cell.getRoleName() == "table cell", "a figure is a table cell: %s" % cell.getRoleName())
+        # Each horse's scratched box and eküri chooser, named by the horse and
+        # what it is; the substitute's chooser labelled by its caption.
+        boxes = [node for node in nodes(window) if node.getRoleName() == "check box"]
+        check([b.name for b in boxes] == ["%d numaralı at koşmaz" % n for n in range(1, 25)],
+              "24 scratched boxes, named by number: %s" % [b.name for b in boxes][:3])
+        ekuris = [node for node in nodes(window) if node.getRoleName() == "combo box" and node.name.endswith(" eküri")]
+        check([e.name for e in ekuris] == ["%d numaralı at eküri" % n for n in range(1, 25)],
+              "24 eküri choosers, named by number: %s" % [e.name for e in ekuris][:3])
+        substitute = [node for node in nodes(window) if node.getRoleName() == "combo box" and any(
+            relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getTarget(0).name == "Koşmazların sayıldığı at"
+            for relation in node.getRelationSet())]
+        check(len(substitute) == 1 and substitute[0].name == "En yüksek AGF (1)",
+              "the substitute's chooser, labelled 'Koşmazların sayıldığı at', names the default: %s" % [s.name for s in substitute])
+        # Horse 1 scratched, by its box's own action: its 18,42 counts for
+        # horse 3, now the substitute, whose share is 28,65: K q = 54,510,400
+        # x 5,75 x 5,42 x 75,49 x 30,95 x 23,14 x 28,65 / 10^12 = 2631.39,
+        # so 2631 adet, and 1907864 / 2631 = 725.15, so 725 tl.
+        if boxes:
+            act(boxes[0], "Toggle", "toggle", "Press", "press", "Click", "click")
+            pump(0.5)
+            grid = find(window, "table")
+            cells = grid.queryTable() if grid is not None else None
+            rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)] if cells else []
+            check(rows[:1] == [["3", "28%s65 (koşmazlar dahil)" % separator, "2631 adet", "725 tl"]],
+                  "with horse 1 scratched, horse 3 takes its share: %s" % rows[:1])
 finally:
     process.terminate()
     process.wait(10)

@@ -6,6 +6,8 @@
 #include "will_pays_form.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -134,6 +136,84 @@ private slots:
         w.user.Paste(table->HorseField(1), QStringLiteral("99999 99,99"), false);
         QCOMPARE(Row(*table, 0), (QStringList{"1", "99999", "Girilen değerler geçerli aralığın dışında."}));
         QCOMPARE(Row(*table, 1), (QStringList{"2", "99,99", "199880030 adet", "0 tl"}));
+    }
+
+    // The card of an eküri (horses 2 and 3), a scratched horse (4) and the
+    // default substitute (1, the highest AGF), by keyboard alone. Worked in
+    // decimal from the six-leg example, K = 54,510,400 and the first five legs:
+    //   35 -> 3214.61: 3215 adet, 593 tl    14,73 -> 1352.89: 1353 adet, 1410 tl
+    //   30 -> 2755.38: 2755 adet, 693 tl    19,73 -> 1812.12: 1812 adet, 1053 tl
+    void raceCardMarksByKeyboard()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        w.user.Example();
+        TWillPaysForm* table = OpenTable(w);
+        for (int horse : {1, 24}) {
+            QCOMPARE(table->HorseField(horse)->accessibleName(), QStringLiteral("%1 numaralı at AGF").arg(horse));
+            QCOMPARE(table->ScratchedBox(horse)->accessibleName(), QStringLiteral("%1 numaralı at koşmaz").arg(horse));
+            QCOMPARE(table->EkuriChooser(horse)->accessibleName(), QStringLiteral("%1 numaralı at eküri").arg(horse));
+        }
+        QCOMPARE(table->Substitute->accessibleName(), QString("Koşmazların sayıldığı at"));
+        QCOMPARE(table->SubstituteRuleNote->text(), QString("Seçilmezse en yüksek AGF'li koşan at; eşitlikte küçük numaralı."));
+        table->activateWindow();
+        table->HorseField(1)->setFocus();
+        const auto tab = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+        QTest::keyClicks(table->HorseField(1), "30");
+        tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->ScratchedBox(1)));
+        tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->EkuriChooser(1)));
+        tab();
+        QTest::keyClicks(QApplication::focusWidget(), "10,23");
+        tab();
+        tab();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // the eküri chosen by its number
+        tab();
+        QTest::keyClicks(QApplication::focusWidget(), "4,5");
+        tab();
+        tab();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        tab();
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->ScratchedBox(4)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(table->ScratchedBox(4)->isChecked());
+        QCOMPARE(table->EkuriChooser(2)->currentText(), QString("1"));
+        QCOMPARE(table->Table->rowCount(), 4);  // three running horses and the total
+        QCOMPARE(Row(*table, 0), (QStringList{"1", "35 (koşmazlar dahil)", "3215 adet", "593 tl"}));
+        QCOMPARE(Row(*table, 1), (QStringList{"2", "14,73 (eküri ile)", "1353 adet", "1410 tl"}));
+        QCOMPARE(Row(*table, 2), (QStringList{"3", "14,73 (eküri ile)", "1353 adet", "1410 tl"}));
+        QCOMPARE(Row(*table, 3).mid(0, 2), (QStringList{"Toplam", "49,73"}));  // the scratched horse's AGF stays in the sum
+        QCOMPARE(table->Substitute->itemText(0), QString("En yüksek AGF (1)"));
+        QVERIFY(table->HorseField(4)->font().strikeOut());
+        // The substitute named by keys: horse 2, so its eküri takes the scratched 5.
+        table->Substitute->setFocus();
+        QTest::keyClick(table->Substitute, Qt::Key_2);
+        QCOMPARE(table->Substitute->currentData().toInt(), 2);
+        QCOMPARE(Row(*table, 0), (QStringList{"1", "30", "2755 adet", "693 tl"}));
+        QCOMPARE(Row(*table, 1), (QStringList{"2", "19,73 (eküri ile, koşmazlar dahil)", "1812 adet", "1053 tl"}));
+        // The marked row is the one whose share the open leg's field holds.
+        w.user.Retype(w.form.edit7, QStringLiteral("19,73"));
+        QCOMPARE(Row(*table, 1).first(), QString("2 ►"));
+        QCOMPARE(Row(*table, 2).first(), QString("3 ►"));
+        QCOMPARE(Row(*table, 0).first(), QString("1"));
+        // A scratched substitute: a line beside the table, told to a screen reader, no rows, no dialog.
+        auto* announcer = table->findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        int dialogs = 0;
+        AnswerDialogs([&] { table->ScratchedBox(2)->click(); }, &dialogs);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(table->Table->isHidden());
+        QVERIFY(table->CardProblems->isVisible());
+        QCOMPARE(table->CardProblems->text(), QString("Koşmazların sayıldığı at 2 numaralı at, ama o da koşmaz."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), table->CardProblems->text());
+        QVERIFY(announcer->isVisible());
+        // Mended, the rows come back and the line goes.
+        table->ScratchedBox(2)->click();
+        QVERIFY(table->CardProblems->isHidden());
+        QCOMPARE(table->Table->rowCount(), 4);
     }
 };
 

@@ -96,16 +96,16 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"horseAgfs\":" + Json(HorseAgfsCaption) + ",\"horse\":" + Json(HorseColumn) + ",\"agf\":" + Json(AgfColumn) +
             ",\"winningCount\":" + Json(WinningCountColumn) + ",\"payout\":" + Json(PayoutColumn) + ",\"total\":" + Json(TotalRow) +
             ",\"noPool\":" + Json(NoPoolMessage) + ",\"noHorse\":" + Json(NoHorseMessage) + ",\"scratched\":" + Json(ScratchedColumn) +
-            ",\"ekuri\":" + Json(EkuriColumn) + ",\"substitute\":" + Json(SubstituteCaption) + ",\"substituteRule\":" + Json(SubstituteRule) +
-            ",\"sharedWinnerHint\":" + Json(SharedWinnerHint) + "}";
+            ",\"ekuri\":" + Json(EkuriColumn) + ",\"substitute\":" + Json(SubstituteCaption) +
+            ",\"substituteRule\":" + Json(SubstituteRule) + ",\"sharedWinnerHint\":" + Json(SharedWinnerHint) + "}";
     std::vector<std::string> choices;
     for (int ekuri = 0; ekuri <= MaxEkuris; ++ekuri) choices.push_back(EkuriChoice(ekuri));
     json += ",\"ekuriChoices\":" + JsonList(choices) + ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(0)) + ",\"horseNames\":[";
     // Each horse's controls as a screen reader names them.
     for (int horse = 1; horse <= MaxHorses; ++horse)
         json += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(HorseControlName(horse, AgfControl)) +
-                ",\"scratched\":" + Json(HorseControlName(horse, ScratchedControl)) + ",\"ekuri\":" + Json(HorseControlName(horse, EkuriControl)) +
-                "}";
+                ",\"scratched\":" + Json(HorseControlName(horse, ScratchedControl)) +
+                ",\"ekuri\":" + Json(HorseControlName(horse, EkuriControl)) + "}";
     json += "]}}";
     return Answer(std::move(json));
 }
@@ -169,13 +169,13 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitut
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
     const TLegCard card{{Horses.begin(), Horses.end()}, substitute};
-    const TWillPays table = CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor),
-                                              card, decimalSeparator);
-    std::string json = "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
-                       ",\"currentRowNote\":" + Json(CurrentRowNote(RaceLabel(OpenLegOf(t, openRace)))) +
-                       ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",\"substitute\":" + std::to_string(table.Substitute) +
-                       ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(table.DefaultSubstitute)) +
-                       ",\"problems\":" + JsonList(table.Problems) + ",";
+    const TWillPays table =
+        CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), card, decimalSeparator);
+    std::string json =
+        "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
+        ",\"currentRowNote\":" + Json(CurrentRowNote(RaceLabel(OpenLegOf(t, openRace)))) +
+        ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",\"substitute\":" + std::to_string(table.Substitute) +
+        ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(table.DefaultSubstitute)) + ",\"problems\":" + JsonList(table.Problems) + ",";
     if (!table.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
     json += "\"outcome\":\"result\",\"winningCountSum\":" + Json(FormatWinningCount(table.WinningCountSum)) + ",\"rows\":[";
     for (const TWillPayRow& row : table.Rows) {

@@ -30,9 +30,9 @@ void altili_set_horse(int horse, const char* agf, int scratched, int ekuri);
 // share, note, current and winningCount and payout or report;
 // winningCountSum), "missing" or "none" (message). substitute 0 takes the
 // default. The pool divisor is read, not kept.
-const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3, const char* race4,
-                             const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
-                             const char* decimalSeparator);
+const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3,
+                             const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
+                             int poolDivisor, const char* decimalSeparator);
 // A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.
 const char* altili_spread_paste(const char* pasted, int firstHorse);
 }

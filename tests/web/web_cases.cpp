@@ -155,9 +155,9 @@ int main(int argc, char** argv)
                 line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
                         ",\"ekuri\":" + std::to_string(ekuri) + "}";
             }
-            line += "],\"answer\":" +
-                    Json(altili_will_pays(pool, openRace, substitute, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
-                                          races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, sep.c_str()));
+            line += "],\"answer\":" + Json(altili_will_pays(pool, openRace, substitute, races[0].c_str(), races[1].c_str(),
+                                                            races[2].c_str(), races[3].c_str(), races[4].c_str(), races[5].c_str(),
+                                                            amount.c_str(), place.c_str(), divisor, sep.c_str()));
         } else if (kind == 11) {
             // A column of numbers pasted into a horse's field.
             std::string pasted;
