@@ -542,3 +542,63 @@ TEST(WillPays, EveryCardRowIsHesaplaWithTheShareTheRuleGives)
     EXPECT_GT(compared - pooled, 10'000);
     EXPECT_GT(withProblems, 1'000);
 }
+
+TEST(WillPays, TheMarkedRowReadsTheOpenLegsValueWhateverItsText)
+{
+    struct Case {
+        const char* race;
+        const char* horse;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"10,23", "10,23", true}, {"10,20", "10,2", true},  {"10,2", "10,20", true},  {"5", "5,0", true},   {"05", "5", true},
+        {" 5", "5", true},        {"5,01", "5", false},     {"10,23", "10,24", false}, {"0", "0,0", false}, {"", "10,23", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.race) + " / " + c.horse);
+        std::array<std::string, 6> races = SixLegExample;
+        races[5] = c.race;
+        const TWillPays table = CalculateWillPays(btPick6, 6, races, "1907864", 7, std::vector<std::string>{"30", c.horse}, ",");
+        const bool rowOfHorse2 = table.Rows.size() == 2;
+        EXPECT_EQ(rowOfHorse2 && table.Rows[1].Current, c.marked);
+        EXPECT_FALSE(table.Rows[0].Current);
+    }
+}
+
+TEST(WillPays, BothSumsAtTheirExtremes)
+{
+    // 24 horses at 99,99, every other leg 99,99, amount 5000000, divisor 5:
+    // each row is the worked 199,880,030 adet, and 24 of them make
+    // 4,797,120,720, past the 32-bit range; the AGFs add up to 2399,76.
+    const std::array<std::string, 6> races{"99,99", "99,99", "99,99", "99,99", "99,99", ""};
+    const std::vector<std::string> horses(MaxHorses, "99,99");
+    const TWillPays table = CalculateWillPays(btPick6, 6, races, "5000000", 5, horses, ",");
+    ASSERT_EQ(table.Rows.size(), 24u);
+    EXPECT_EQ(FormatWinningCount(table.Rows[23].Estimate.WinningCount), "199880030 adet");
+    EXPECT_EQ(FormatWinningCount(table.WinningCountSum), "4797120720 adet");
+    EXPECT_EQ(FormatFloat(table.AgfSum, ","), "2399,76");
+    // A card that adds up past 100 with an eküri: the eküri's two rows count twice in the sum.
+    TLegCard card;
+    for (int h = 0; h < MaxHorses; ++h) card.Horses.push_back({"99,99", false, h < 2 ? 1 : 0});
+    const TWillPays pooled = CalculateWillPays(btPick6, 6, races, "5000000", 5, card, ",");
+    // 200,000,000 x 99,99^5 x 199,98 / 10^12 = 399,760,059.992: in range.
+    EXPECT_EQ(pooled.Rows[0].Share, "199,98");
+    EXPECT_EQ(FormatWinningCount(pooled.Rows[0].Estimate.WinningCount), "399760060 adet");
+    EXPECT_EQ(FormatWinningCount(pooled.WinningCountSum), "5196880780 adet");  // 2 x 399,760,060 + 22 x 199,880,030
+}
+
+TEST(SpreadPastedAgfs, APasteLandsInAnyFieldAndCountsWholePieces)
+{
+    // From every horse, three pieces of several characters each: as many as
+    // there are horses left are taken, the rest counted as whole pieces.
+    for (int first = 1; first <= MaxHorses; ++first) {
+        SCOPED_TRACE(first);
+        const TPastedAgfs got = SpreadPastedAgfs(u"10,23\r\n5,42\r\n12,05\r\n", first);
+        const std::size_t fit = std::min<std::size_t>(3, static_cast<std::size_t>(MaxHorses - first + 1));
+        EXPECT_TRUE(got.Spread);
+        const std::vector<std::u16string> pieces{u"10,23", u"5,42", u"12,05"};
+        EXPECT_EQ(got.Texts, std::vector<std::u16string>(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(fit)));
+        EXPECT_EQ(got.Dropped, 3 - fit);
+    }
+    EXPECT_EQ(PasteNotice(1, 2), "1 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.");
+}
