@@ -551,8 +551,8 @@ TEST(WillPays, TheMarkedRowReadsTheOpenLegsValueWhateverItsText)
         bool marked;
     };
     const Case cases[] = {
-        {"10,23", "10,23", true}, {"10,20", "10,2", true},  {"10,2", "10,20", true},  {"5", "5,0", true},   {"05", "5", true},
-        {" 5", "5", true},        {"5,01", "5", false},     {"10,23", "10,24", false}, {"0", "0,0", false}, {"", "10,23", false},
+        {"10,23", "10,23", true}, {"10,20", "10,2", true}, {"10,2", "10,20", true},   {"5", "5,0", true},  {"05", "5", true},
+        {" 5", "5", true},        {"5,01", "5", false},    {"10,23", "10,24", false}, {"0", "0,0", false}, {"", "10,23", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.race) + " / " + c.horse);

@@ -98,6 +98,15 @@ function selfCheck(call, args, horses, text) {
         if (rows.get(horse) !== share && !(rows.get(horse) === "" && "report" in answer.rows.find((row) => row.horse === horse)))
           return `horse ${horse}'s share is '${rows.get(horse)}', the rule gives '${share}'`;
       }
+      // The marked rows: those whose share reads what the open leg's field reads.
+      const race = args[3 + answer.openRace - 1];
+      const sep = args.at(-1);
+      const plain = new RegExp(`^\\d+(${sep === "." ? "\\." : sep}\\d+)?$`);
+      if (plain.test(race)) {
+        const read = (text) => Number(text.replace(sep, "."));
+        const wrong = answer.rows.find((row) => plain.test(row.share) && row.current !== (read(row.share) !== 0 && read(row.share) === read(race)));
+        if (wrong) return `row ${wrong.horse} is ${wrong.current ? "" : "not "}marked`;
+      }
       // The AGF sum of every horse, scratched ones too, in the general format.
       // (Past 10^15 the general format writes an exponent, which this reading leaves alone.)
       const sum = horses.reduce((total, h) => total + (h.agf === "" ? 0 : Number(h.agf.replace(args.at(-1), "."))), 0);
@@ -115,6 +124,14 @@ function selfCheck(call, args, horses, text) {
     const pieces = args[0].split(/[\s\u00a0\u202f]+/u).filter((p) => p !== "");
     if (answer.spread && pieces.slice(0, answer.texts.length).some((p, i) => !p.startsWith(answer.texts[i])))
       return "a horse's text is not its piece";
+    // As many pieces as there are horses from the first on are taken, the rest counted whole, and the notice says both.
+    const room = Math.min(Math.max(25 - args[1], 0), 24);
+    const taken = answer.spread ? Math.min(pieces.length, room) : 0;
+    if (answer.spread && (answer.texts.length !== taken || answer.dropped !== pieces.length - taken))
+      return `${answer.texts.length} taken and ${answer.dropped} dropped of ${pieces.length} pieces from horse ${args[1]}`;
+    const notice = `${answer.texts.length} atın AGF'si yazıldı.` +
+      (answer.dropped ? ` ${answer.dropped} değer 24 ata sığmadı, alınmadı.` : "");
+    if (answer.notice !== notice) return `the notice says '${answer.notice}'`;
   }
   return null;
 }

@@ -131,13 +131,16 @@ int main(int argc, char** argv)
             // The table of every horse of the open leg, with eküris and scratched horses.
             const bool hostile = Uniform(r, 0, 3) == 0;
             const int pool = Uniform(r, -1, 3), openRace = Uniform(r, 0, 7);
-            const int substitute = Uniform(r, 0, 3) == 0 ? Uniform(r, -1, 26) : 0;
+            const int substitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
             // Cards at the extremes too: AGFs that add up far past 100, and
             // every leg at 99,99 with the largest amount, where a share's count
             // passes the 32-bit range and the count sum nears 2^31 and more.
             const int extreme = Uniform(r, 0, 4);
             std::array<std::string, 6> races;
             for (std::string& race : races) race = extreme == 1 ? "99" + sep + "99" : Leg(r, sep, hostile, false);
+            // And cards whose horses hold what the legs hold, so that rows are marked.
+            const std::string marked = extreme == 4 ? Leg(r, sep, false, false) : "";
+            if (!marked.empty()) races.fill(marked);
             const std::string amount = extreme == 1 ? "5000000" : Amount(r, hostile && Uniform(r, 0, 1), false);
             const std::string place = Pick(r, Places);
             const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
@@ -149,8 +152,10 @@ int main(int argc, char** argv)
                 std::string agf = Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
                 if (extreme != 2 && extreme != 3 && Uniform(r, 0, 1))
                     agf = std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
+                if (!marked.empty() && Uniform(r, 0, 3) == 0) agf = marked;
                 const int scratched = Uniform(r, 0, 5) == 0 ? 1 : 0;
-                const int ekuri = Uniform(r, 0, 3) == 0 ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
+                // Eküris mostly of horses with an AGF, so that most cards hold together.
+                const int ekuri = Uniform(r, 0, 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
                 altili_set_horse(horse, agf.c_str(), scratched, ekuri);
                 line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
                         ",\"ekuri\":" + std::to_string(ekuri) + "}";
