@@ -130,6 +130,8 @@ void TForm1::ConnectHandlers()
     for (int race = 1; race <= 6; ++race) connect(RaceField(race), &QLineEdit::textChanged, this, &TForm1::FormChanged);
     connect(edit1, &QLineEdit::textChanged, this, &TForm1::FormChanged);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm1::FormChanged);
+    // A completion sets the text with the box's signals held; it reports itself by Change.
+    connect(ComboBox1, &TCompletingComboBox::Change, this, &TForm1::FormChanged);
 }
 
 bool TForm1::PoolChosen() const { return ChosenPool().has_value(); }

@@ -6,11 +6,17 @@
 #include "will_pays_form.h"
 #include "window_test_support.h"
 
+#include "payout_estimate.h"
+#include "qt_text.h"
+#include "will_pays.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -33,6 +39,36 @@ QStringList Row(const TWillPaysForm& table, int row)
     QStringList cells;
     for (int c = 0; c < table.Table->columnCount(); c += table.Table->columnSpan(row, c)) cells << table.Table->item(row, c)->text();
     return cells;
+}
+
+// A horse's row as "Hesapla" would give it, from the main window's state with
+// `share` typed into the open leg: Calculate called alone, or its message.
+QStringList HesaplaWith(TWindow& w, int open, const QString& share)
+{
+    const std::optional<TBetType> pool = w.form.ChosenPool();
+    if (!pool) return {QStringLiteral("Önce bahis türünü seçiniz.")};
+    std::array<std::string, 6> races = w.form.RaceTexts();
+    races[static_cast<std::size_t>(open - 1)] = share.toStdString();
+    try {
+        const TCalculation c =
+            Calculate(*pool, races, w.form.AmountText(), w.form.DivisorAsCalculateReadsIt(*pool), LocaleDecimalSeparator());
+        if (!c.Filled) return {Missing};
+        return {QString::fromStdString(FormatWinningCount(c.Estimate.WinningCount)),
+                QString::fromStdString(FormatPayout(c.Estimate.PayoutPerWin))};
+    } catch (const EEstimateError& error) {
+        return {FromUtf8(ErrorReportText(error.what()))};
+    }
+}
+
+// What the table shows for a horse: its figures or report, or the table's message.
+QStringList Shown(const TWillPaysForm& table, int horse)
+{
+    if (table.Table->isHidden()) return {table.Message->isVisible() ? table.Message->text() : table.CardProblems->text()};
+    for (int r = 0; r < table.Table->rowCount() - 1; ++r) {
+        const QStringList row = Row(table, r);
+        if (row.first().split(u' ').first() == QString::number(horse)) return row.mid(2);
+    }
+    return {QStringLiteral("no row")};
 }
 
 }  // namespace
@@ -214,6 +250,132 @@ private slots:
         table->ScratchedBox(2)->click();
         QVERIFY(table->CardProblems->isHidden());
         QCOMPARE(table->Table->rowCount(), 4);
+    }
+
+    // Every change the table depends on, each from the six-leg example with
+    // horses 1 (10,23) and 2 (12,5) in the open sixth leg: afterwards the
+    // rows are what "Hesapla" gives then, and each change moves them.
+    void followsEveryChange()
+    {
+        using TAct = std::function<void(TWindow&, TWillPaysForm&)>;
+        struct TCase {
+            const char* name;
+            TAct act;
+            int horse;      // the row looked at
+            QString share;  // its winning share afterwards
+            int open = 6;   // the open leg afterwards
+        };
+        const auto race = [](int n) {
+            return
+                [n](TWindow& w, TWillPaysForm&) { w.user.Retype(w.form.findChild<QWidget*>(QStringLiteral("edit%1").arg(n + 1)), "20"); };
+        };
+        const std::vector<TCase> cases{
+            {"another pool", [](TWindow& w, TWillPaysForm&) { w.user.ChoosePool(2); }, 1, "10,23"},
+            {"race 1", race(1), 1, "10,23"},
+            {"race 2", race(2), 1, "10,23"},
+            {"race 3", race(3), 1, "10,23"},
+            {"race 4", race(4), 1, "10,23"},
+            {"race 5", race(5), 1, "10,23"},
+            {"the amount", [](TWindow& w, TWillPaysForm&) { w.user.Retype(w.form.edit1, "1000000"); }, 1, "10,23"},
+            {"a hippodrome completed",
+             [](TWindow& w, TWillPaysForm&) {
+                 w.form.ComboBox1->setFocus();
+                 QTest::keyClick(w.form.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+                 TypeText(w.form.ComboBox1, "E");  // ELAZIĞ, divisor 5
+             },
+             1, "10,23"},
+            {"a hippodrome pasted whole", [](TWindow& w, TWillPaysForm&) { w.user.Paste(w.form.ComboBox1, QStringLiteral("ŞANLI URFA")); },
+             1, "10,23"},
+            {"a hippodrome picked", [](TWindow& w, TWillPaysForm&) { w.user.PickHippodrome(QStringLiteral("DİYARBAKIR")); }, 1, "10,23"},
+            {"the open leg",
+             [](TWindow&, TWillPaysForm& t) {
+                 t.OpenLeg->setFocus();
+                 QTest::keyClick(t.OpenLeg, Qt::Key_Up);  // 5.koşu
+             },
+             1, "10,23", 5},
+            {"Temizle", [](TWindow& w, TWillPaysForm&) { w.user.Clear(); }, 1, "10,23"},
+            {"Örnek after a change",
+             [](TWindow& w, TWillPaysForm&) {
+                 w.user.Retype(w.form.edit1, "5");
+                 QCOMPARE(w.form.edit1->Text(), QString("5"));
+                 w.user.Example();
+             },
+             1, "10,23"},
+            {"a horse typed", [](TWindow& w, TWillPaysForm& t) { w.user.Retype(t.HorseField(1), "12"); }, 1, "12"},
+            {"a horse pasted", [](TWindow& w, TWillPaysForm& t) { w.user.Paste(t.HorseField(1), "7,5"); }, 1, "7,5"},
+            {"a horse cleared", [](TWindow& w, TWillPaysForm& t) { w.user.Retype(t.HorseField(1), QString()); }, 1, "no row"},
+            {"an eküri",
+             [](TWindow&, TWillPaysForm& t) {
+                 t.EkuriChooser(1)->setCurrentIndex(2);
+                 t.EkuriChooser(2)->setCurrentIndex(2);
+             },
+             1, "22,73"},
+            {"a horse scratched", [](TWindow&, TWillPaysForm& t) { t.ScratchedBox(1)->click(); }, 2, "22,73"},
+            {"a substitute named",
+             [](TWindow&, TWillPaysForm& t) {
+                 t.ScratchedBox(1)->click();
+                 t.Substitute->setCurrentIndex(t.Substitute->findData(2));
+             },
+             2, "22,73"},
+        };
+        for (const TCase& c : cases) {
+            TWindow w;
+            w.user.ChoosePool(1);
+            w.user.Example();
+            TWillPaysForm* table = OpenTable(w);
+            TypeText(table->HorseField(1), "10,23");
+            TypeText(table->HorseField(2), "12,5");
+            const QStringList before = Shown(*table, c.horse);
+            QCOMPARE(Shown(*table, 1), (QStringList{"940 adet", "2030 tl"}));
+            c.act(w, *table);
+            const QStringList after = Shown(*table, c.horse);
+            const QStringList expected = c.share == "no row" ? QStringList{"no row"} : HesaplaWith(w, c.open, c.share);
+            QVERIFY2(after == expected, qPrintable(QString("%1: %2, Hesapla gives %3").arg(c.name, after.join('/'), expected.join('/'))));
+            QVERIFY2(after != before || QString(c.name) == "Örnek after a change", c.name);
+        }
+    }
+
+    // Ctrl+V of a column in any horse's field fills it and the next ones, and
+    // what it did is told to a screen reader, not only drawn.
+    void pasteInEveryHorseField()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        w.user.Example();
+        TWillPaysForm* table = OpenTable(w);
+        auto* announcer = table->findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        for (int horse = 1; horse <= MaxHorses; ++horse) {
+            for (int h = 1; h <= MaxHorses; ++h) table->HorseField(h)->SetText(QString());
+            table->HorseField(horse)->setFocus();
+            w.user.Paste(table->HorseField(horse), QStringLiteral("10,23\n12,5\n"), false);
+            const bool last = horse == MaxHorses;
+            QCOMPARE(table->HorseField(horse)->Text(), QString("10,23"));
+            if (!last) QCOMPARE(table->HorseField(horse + 1)->Text(), QString("12,5"));
+            const QString notice = last ? "1 atın AGF'si yazıldı. 1 değer 24 ata sığmadı, alınmadı." : "2 atın AGF'si yazıldı.";
+            QCOMPARE(table->PasteNotice->text(), notice);
+            QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), notice);
+            QVERIFY(announcer->isVisible());
+        }
+    }
+
+    // The open leg chosen stays open when the pool changes and it is still a
+    // leg of the new pool; otherwise the new pool's last leg is open.
+    void theOpenLegOutlivesAPoolThatKeepsIt()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        TWillPaysForm* table = OpenTable(w);
+        table->OpenLeg->setCurrentIndex(table->OpenLeg->findData(4));
+        emit table->OpenLeg->activated(table->OpenLeg->currentIndex());
+        for (const auto& [pool, open] : std::vector<std::pair<int, int>>{{2, 4}, {3, 4}, {4, 4}, {1, 4}}) {
+            w.user.ChoosePool(pool);
+            QCOMPARE(table->OpenLeg->currentData().toInt(), open);
+        }
+        table->OpenLeg->setCurrentIndex(table->OpenLeg->findData(2));
+        emit table->OpenLeg->activated(table->OpenLeg->currentIndex());
+        w.user.ChoosePool(4);  // races 4 to 6: race 2 is not a leg
+        QCOMPARE(table->OpenLeg->currentData().toInt(), 6);
     }
 };
 
