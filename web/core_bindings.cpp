@@ -174,6 +174,7 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitut
     std::string json =
         "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
         ",\"currentRowNote\":" + Json(CurrentRowNote(RaceLabel(OpenLegOf(t, openRace)))) +
+        ",\"spokenCurrentRowNote\":" + Json(CurrentRowNote(SpokenRaceLabel(OpenLegOf(t, openRace)))) +
         ",\"agfSum\":" + Json(FormatFloat(table.AgfSum, decimalSeparator)) + ",\"substitute\":" + std::to_string(table.Substitute) +
         ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(table.DefaultSubstitute)) + ",\"problems\":" + JsonList(table.Problems) + ",";
     if (!table.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");

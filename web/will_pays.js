@@ -108,7 +108,7 @@ export class WillPays {
     if (rows.length === 0) return;
 
     part("willPaysCaption").textContent = `${this.rules.willPays.texts.title}: ${this.rules.willPays.raceLabels[answer.openRace - 1]}`;
-    this.body.replaceChildren(...rows.map((row) => this.rowOf(row, answer.currentRowNote)));
+    this.body.replaceChildren(...rows.map((row) => this.rowOf(row, answer.spokenCurrentRowNote)));
     part("agfSum").textContent = answer.agfSum;
     part("countSum").textContent = answer.winningCountSum;
     const note = part("currentRowNote");
@@ -116,7 +116,8 @@ export class WillPays {
     note.lastElementChild.textContent = answer.currentRowNote;
   }
 
-  rowOf(row, currentRowNote) {
+  // spokenNote: why a row is marked, as a synthesizer should say it ("altıncı koşu", not "6.koşu").
+  rowOf(row, spokenNote) {
     const tr = document.createElement("tr");
     const horse = document.createElement("th");
     horse.scope = "row";
@@ -125,12 +126,10 @@ export class WillPays {
       tr.className = "current";
       const mark = document.createElement("span");
       mark.className = "mark";
-      mark.setAttribute("aria-hidden", "true");
       mark.textContent = " ►";
-      const said = document.createElement("span");
-      said.className = "sr-only";
-      said.textContent = `, ${currentRowNote}`;
-      horse.append(mark, said);
+      horse.append(mark);
+      // Heard as "3, altıncı koşu alanındaki AGF", not as the arrow's name.
+      horse.setAttribute("aria-label", `${row.horse}, ${spokenNote}`);
     }
     const cell = (text, className) => {
       const td = document.createElement("td");

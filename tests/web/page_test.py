@@ -447,6 +447,118 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("willPaysMessage").text, MISSING)
         self.assertFalse(self.driver.execute_script("return document.getElementById('messageDialog').open"))
 
+    def horse_figures(self, horse):
+        """A horse's figures or report in the table, or the table's message or line."""
+        rows = self.table_rows()
+        if rows is None:
+            return [self.el("willPaysMessage").text or self.el("cardProblems").text]
+        for cells, _ in rows:
+            if cells[0] == str(horse):
+                return cells[2:]
+        return ["no row"]
+
+    def hesapla_with(self, race_field, share):
+        """What "Hesapla" gives with `share` typed into the open leg's field."""
+        self.paste(race_field, share)
+        self.el("Button1").click()
+        if self.driver.execute_script("return document.getElementById('messageDialog').open"):
+            text = self.el("messageText").text
+            self.el("messageDialog").find_element(By.TAG_NAME, "button").click()
+            return [text]
+        return list(self.wait_for_results())
+
+    def test_the_table_follows_every_change(self):
+        """Each change the table depends on, from the six-leg example with
+        horses 1 (10,23) and 2 (12,5) in the open sixth leg: afterwards a
+        horse's row is what "Hesapla" gives with its share typed in that leg,
+        and the change moved it."""
+        def race(n):
+            return lambda: self.paste(f"edit{n + 1}", "20")
+
+        def box(action):
+            def act():
+                self.clear_box()
+                action(self.el("ComboBox1"))
+            return act
+
+        def pick(name):
+            def act():
+                self.el("ComboBox1Button").click()
+                option = next(o for o in self.driver.find_elements(By.CSS_SELECTOR, "#ComboBox1List [role=option]") if o.text == name)
+                option.click()
+            return act
+
+        def retype(element_id, text):
+            def act():
+                self.paste(element_id, "")
+                self.el(element_id).send_keys(text)
+            return act
+
+        def choose(element_id, value):
+            return lambda: self.driver.execute_script(
+                "const s = document.getElementById(arguments[0]); s.value = arguments[1];"
+                "s.dispatchEvent(new Event('change', {bubbles: true}));", element_id, value)
+
+        def scratch_and_name(substitute):
+            def act():
+                self.el("scratched1").click()
+                choose("substitute", substitute)()
+            return act
+
+        # name, change, horse looked at, its share afterwards, the open leg's field afterwards
+        cases = [
+            ("another pool", lambda: self.choose_pool(2), 1, "10,23", "edit7"),
+            *[(f"race {n}", race(n), 1, "10,23", "edit7") for n in range(1, 6)],
+            ("the amount", lambda: self.paste("edit1", "1000000"), 1, "10,23", "edit7"),
+            ("a hippodrome completed", box(lambda b: b.send_keys("E")), 1, "10,23", "edit7"),
+            ("a hippodrome typed by hand", box(lambda b: self.paste("ComboBox1", "ŞANLI URFA")), 1, "10,23", "edit7"),
+            ("a hippodrome picked", pick("DİYARBAKIR"), 1, "10,23", "edit7"),
+            ("the open leg", choose("openLeg", "5"), 1, "10,23", "edit6"),
+            ("Temizle", lambda: self.menu("emizle1"), 1, "no row", "edit7"),
+            ("Örnek after a change", lambda: (self.paste("edit1", "5"), self.menu("rnek1")), 1, "10,23", "edit7"),
+            ("a horse typed", retype("horse1", "12"), 1, "12", "edit7"),
+            ("a horse pasted", lambda: self.paste("horse1", "7,5"), 1, "7,5", "edit7"),
+            ("a horse cleared", lambda: self.paste("horse1", ""), 1, "no row", "edit7"),
+            ("an eküri", lambda: (choose("ekuri1", "2")(), choose("ekuri2", "2")()), 1, "22,73", "edit7"),
+            ("a horse scratched", lambda: self.el("scratched1").click(), 2, "22,73", "edit7"),
+            ("a substitute named", scratch_and_name("2"), 2, "22,73", "edit7"),
+        ]
+        for name, act, horse, share, race_field in cases:
+            with self.subTest(change=name):
+                self.open()
+                self.choose_pool(1)
+                self.menu("rnek1")
+                self.el("horse1").send_keys("10,23")
+                self.el("horse2").send_keys("12,5")
+                self.assertEqual(self.horse_figures(1), ["940 adet", "2030 tl"])
+                before = self.horse_figures(horse)
+                act()
+                after = self.horse_figures(horse)
+                if share == "no row":
+                    self.assertIn(after, (["no row"], [MISSING]))
+                else:
+                    self.assertEqual(after, self.hesapla_with(race_field, share))
+                if name != "Örnek after a change":
+                    self.assertNotEqual(after, before)
+
+    @only_in("chromium", why="the accessible name is read from Chromium's accessibility tree through its DevTools")
+    def test_a_screen_reader_hears_why_a_row_is_marked(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.el("horse3").send_keys("10,23")
+        self.el("horse4").send_keys("9,87")
+        names = []
+        for row in (1, 2):
+            document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+            node = self.driver.execute_cdp_cmd("DOM.querySelector", {
+                "nodeId": document["root"]["nodeId"], "selector": f"#willPaysTable tbody tr:nth-child({row}) th"})
+            tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"], "fetchRelatives": False})
+            names.append(tree["nodes"][0]["name"]["value"])
+        # The marked row's header says why, its leg in words as the window's
+        # does ("6.koşu" is read "altı koşu"), and without the arrow's name.
+        self.assertEqual(names, ["3, altıncı koşu alanındaki AGF", "4"])
+
     @only_in("chromium", "webkit", why=KEYS_PRESS_BUTTONS)
     def test_the_table_by_keyboard_alone(self):
         self.open()
