@@ -302,7 +302,10 @@ void TForm1::ComboBox1Change() { ResolveHippodrome(ComboBox1->Text().toStdString
 // window is used; it is made once and raised again when asked for again.
 void TForm1::Attablosu1Click()
 {
-    if (!WillPaysForm) WillPaysForm = new TWillPaysForm(this);
+    if (!WillPaysForm) {
+        WillPaysForm = new TWillPaysForm(this, FormState());
+        connect(this, &TForm1::FormChanged, WillPaysForm, [this] { WillPaysForm->SetFormState(FormState()); });
+    }
     WillPaysForm->show();
     WillPaysForm->raise();
     WillPaysForm->activateWindow();
@@ -329,4 +332,10 @@ std::int32_t TForm1::DivisorAsCalculateReadsIt(TBetType t) const
     std::int32_t divisor = PoolDivisor;
     ResolveHippodrome(ComboBox1->Text().toStdString(), divisor);
     return DivisorFor(t, divisor);
+}
+
+TFormState TForm1::FormState() const
+{
+    const std::optional<TBetType> pool = ChosenPool();
+    return {pool, RaceTexts(), AmountText(), pool ? DivisorAsCalculateReadsIt(*pool) : 0};
 }

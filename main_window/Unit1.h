@@ -7,6 +7,7 @@
 
 #include "announcer.h"
 #include "bet_types.h"
+#include "form_state.h"
 
 #include <QMainWindow>
 
@@ -40,6 +41,7 @@ public:
     std::array<std::string, 6> RaceTexts() const;  // races 1..6
     std::string AmountText() const;
     std::int32_t DivisorAsCalculateReadsIt(TBetType t) const;  // the hippodrome re-read on a copy of PoolDivisor
+    TFormState FormState() const;                              // all of the above, as one value
 
 signals:
     void FormChanged();  // a pool chosen, a field or the hippodrome edited

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "will_pays_form.h"
 
-#include "Unit1.h"
 #include "accessible_factory.h"
 #include "announcer.h"
 #include "design_palette.h"
@@ -45,7 +44,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 }  // namespace
 
-TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(form)
+TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, Qt::Window), owner_(owner), state_(std::move(state))
 {
     InstallAccessibleInterface<TWillPaysForm, TWillPaysAccessible>();
     setupUi(this);
@@ -139,7 +138,12 @@ TWillPaysForm::TWillPaysForm(TForm1* form) : QWidget(form, Qt::Window), form_(fo
     announcer_->setObjectName(QStringLiteral("Announcer"));
 
     connect(OpenLeg, &QComboBox::activated, this, &TWillPaysForm::Refresh);
-    connect(form_, &TForm1::FormChanged, this, &TWillPaysForm::Refresh);
+    Refresh();
+}
+
+void TWillPaysForm::SetFormState(TFormState state)
+{
+    state_ = std::move(state);
     Refresh();
 }
 
@@ -167,7 +171,7 @@ void TWillPaysForm::ShowLegs(std::optional<TBetType> pool)
 
 void TWillPaysForm::Refresh()
 {
-    const std::optional<TBetType> pool = form_->ChosenPool();
+    const std::optional<TBetType> pool = state_.Pool;
     ShowLegs(pool);
     const auto showMessage = [this](std::string_view text) {
         Message->setText(FromUtf8(text));
@@ -191,8 +195,7 @@ void TWillPaysForm::Refresh()
         horses_[i]->setFont(font);
     }
     const std::string separator = LocaleDecimalSeparator();
-    const TWillPays table =
-        CalculateWillPays(*pool, open, form_->RaceTexts(), form_->AmountText(), form_->DivisorAsCalculateReadsIt(*pool), card, separator);
+    const TWillPays table = CalculateWillPays(*pool, open, state_.Races, state_.Amount, state_.Divisor, card, separator);
 
     Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(table.DefaultSubstitute)));
     QStringList problems;
@@ -271,7 +274,7 @@ void TWillPaysForm::showEvent(QShowEvent* event)
     const int gap = 8, frameWidth = frameGeometry().width() - width();
     const int frameHeight = std::max(frameGeometry().height() - height(), 32);
     if (height() + frameHeight > room.height()) resize(width(), room.height() - frameHeight);
-    QRect main = form_->frameGeometry();
+    QRect main = owner_->frameGeometry();
     const int width = this->width() + frameWidth;
     int x = 0;
     if (main.right() + gap + width <= room.right()) {
@@ -279,8 +282,8 @@ void TWillPaysForm::showEvent(QShowEvent* event)
     } else if (main.left() - gap - width >= room.left()) {
         x = main.left() - gap - width;
     } else if (main.width() + gap + width <= room.width()) {
-        form_->move(std::max(room.left(), room.right() + 1 - width - gap - main.width()), main.top());
-        main = form_->frameGeometry();
+        owner_->move(std::max(room.left(), room.right() + 1 - width - gap - main.width()), main.top());
+        main = owner_->frameGeometry();
         x = main.right() + gap;
     } else {
         x = room.right() - width;

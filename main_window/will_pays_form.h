@@ -8,11 +8,11 @@
 #include "ui_WillPays.h"
 
 #include "bet_types.h"
+#include "form_state.h"
 
 #include <optional>
 #include <vector>
 
-class TForm1;
 class TAnnouncer;
 class TJvFloatEdit2;
 class QCheckBox;
@@ -21,7 +21,9 @@ class QComboBox;
 class TWillPaysForm : public QWidget, public Ui::TWillPaysForm {
     Q_OBJECT
 public:
-    explicit TWillPaysForm(TForm1* form);
+    // Beside `owner`, the main window, whose form it reads as `state`.
+    TWillPaysForm(QWidget* owner, TFormState state);
+    void SetFormState(TFormState state);  // and follows it
 
     TJvFloatEdit2* HorseField(int horse) const;  // horse 1..MaxHorses
     QCheckBox* ScratchedBox(int horse) const;
@@ -36,7 +38,8 @@ private:
     void ShowLegs(std::optional<TBetType> pool);
     bool PasteSpread(int horse);
 
-    TForm1* form_;
+    QWidget* owner_;
+    TFormState state_;
     std::vector<TJvFloatEdit2*> horses_;
     std::vector<QCheckBox*> scratched_;
     std::vector<QComboBox*> ekuris_;
