@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 int OpenLegOf(TBetType t, int race)
 {
@@ -40,45 +42,38 @@ int DefaultSubstituteOf(const std::vector<THorseCard>& horses, std::string_view 
 
 }  // namespace
 
-TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
-                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator)
+TLegShares ReadLegCard(const TLegCard& card, std::string_view decimalSeparator)
 {
-    TWillPays table{false, {}, {}, 0, 0, 0, 0};
+    TLegShares leg{{}, 0, 0, {}, 0};
     std::vector<THorseCard> horses(card.Horses.begin(), card.Horses.begin() + std::min<std::ptrdiff_t>(std::ssize(card.Horses), MaxHorses));
     const auto has = [&](std::size_t i) { return HasAgf(horses[i].Agf, decimalSeparator); };
     // An eküri outside 1..MaxEkuris is none.
     for (THorseCard& horse : horses)
         if (horse.Ekuri < 0 || horse.Ekuri > MaxEkuris) horse.Ekuri = 0;
-    for (const THorseCard& horse : horses) table.AgfSum += FieldValue(fkRace, horse.Agf, decimalSeparator);
-    if (!std::isfinite(table.AgfSum)) table.AgfSum = 0;
+    for (const THorseCard& horse : horses) leg.AgfSum += FieldValue(fkRace, horse.Agf, decimalSeparator);
+    if (!std::isfinite(leg.AgfSum)) leg.AgfSum = 0;
 
-    // The card must hold together before any row means anything.
+    // The card must hold together before any share means anything.
     bool anyRunning = false, anyEntered = false;
     for (std::size_t i = 0; i < horses.size(); ++i) {
-        if (horses[i].Ekuri != 0 && !has(i)) table.Problems.push_back(EkuriWithoutAgfMessage(static_cast<int>(i + 1)));
+        if (horses[i].Ekuri != 0 && !has(i)) leg.Problems.push_back(EkuriWithoutAgfMessage(static_cast<int>(i + 1)));
         anyEntered = anyEntered || has(i);
         anyRunning = anyRunning || (has(i) && !horses[i].Scratched);
     }
-    table.DefaultSubstitute = DefaultSubstituteOf(horses, decimalSeparator);
-    table.Substitute = table.DefaultSubstitute;
+    leg.DefaultSubstitute = DefaultSubstituteOf(horses, decimalSeparator);
+    leg.Substitute = leg.DefaultSubstitute;
     if (card.Substitute != 0) {
         const auto named = static_cast<std::size_t>(card.Substitute - 1);
         if (card.Substitute < 0 || named >= horses.size() || !has(named))
-            table.Problems.push_back(SubstituteWithoutAgfMessage(card.Substitute));
+            leg.Problems.push_back(SubstituteWithoutAgfMessage(card.Substitute));
         else if (horses[named].Scratched)
-            table.Problems.push_back(ScratchedSubstituteMessage(card.Substitute));
+            leg.Problems.push_back(ScratchedSubstituteMessage(card.Substitute));
         else
-            table.Substitute = card.Substitute;
+            leg.Substitute = card.Substitute;
     }
-    if (anyEntered && !anyRunning) table.Problems.push_back(std::string(AllScratchedMessage));
+    if (anyEntered && !anyRunning) leg.Problems.push_back(std::string(AllScratchedMessage));
+    if (!leg.Problems.empty()) return leg;
 
-    const int open = OpenLegOf(t, openRace);
-    const auto index = static_cast<std::size_t>(open - 1);
-    table.Filled = RequiredFieldsFilled(t, raceTexts, amountText, decimalSeparator, open);
-    if (!table.Filled || !table.Problems.empty()) return table;
-
-    const double openValue = FieldValue(fkRace, raceTexts[index], decimalSeparator);
-    std::array<std::string, 6> races = raceTexts;
     for (std::size_t w = 0; w < horses.size(); ++w) {
         if (horses[w].Scratched || !has(w)) continue;
         // Who wins with w: its eküri, and the scratched ones when the substitute is among them.
@@ -88,46 +83,121 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
         for (std::size_t h = 0; h < horses.size(); ++h) {
             if (!together(h) || !has(h)) continue;
             terms.push_back(horses[h].Agf);
-            substituteWins = substituteWins || static_cast<int>(h + 1) == table.Substitute;
+            substituteWins = substituteWins || static_cast<int>(h + 1) == leg.Substitute;
         }
-        TWillPayRow row{static_cast<int>(w + 1), {}, terms.size() > 1, false, false, false, {}, {}};
+        TLegShare share{static_cast<int>(w + 1), {}, terms.size() > 1, false, {}};
         if (substituteWins) {
             for (std::size_t h = 0; h < horses.size(); ++h) {
                 if (together(h) || !horses[h].Scratched || !has(h)) continue;
                 terms.push_back(horses[h].Agf);
-                row.WithScratched = true;
+                share.WithScratched = true;
             }
         }
-        try {
-            if (terms.size() == 1) {
-                row.Share = terms.front();
-            } else if (auto sum = SumDecimalTexts(terms, decimalSeparator)) {
-                row.Share = std::move(*sum);
-            } else {
-                // The first text that is no number, as "Hesapla" would name it.
-                for (const std::string& term : terms)
-                    if (!TextToExtended(term, decimalSeparator)) throw EConvertError(term);
-            }
-            const double value = FieldValue(fkRace, row.Share, decimalSeparator);
-            row.Current = value != 0 && value == openValue;
+        if (terms.size() == 1) {
+            share.Text = terms.front();
+        } else if (auto sum = SumDecimalTexts(terms, decimalSeparator)) {
+            share.Text = std::move(*sum);
+        } else {
+            // The first text that is no number, as "Hesapla" would name it.
+            for (const std::string& term : terms)
+                if (!TextToExtended(term, decimalSeparator)) {
+                    share.Report = ErrorReportText(EConvertError(term).what());
+                    break;
+                }
+        }
+        leg.Shares.push_back(std::move(share));
+    }
+    return leg;
+}
+
+namespace {
+
+// "Hesapla" with each open leg's field holding a winning share.
+void ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
+                       std::initializer_list<std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator, bool& computed,
+                       TPayoutEstimate& estimate, std::string& report)
+{
+    computed = false;
+    for (const auto& [race, share] : shares) {
+        if (!share->Report.empty()) {
+            report = share->Report;
+            return;
+        }
+    }
+    try {
+        for (const auto& [race, share] : shares) {
             // A text with no number in it at all reads 0, so "Hesapla" would
             // call it missing; here it is entered, and it is no number. A sum
             // of numbers that reads 0 can only come of pasted negative ones.
-            if (value == 0) {
-                if (!ReadDecimal(row.Share, decimalSeparator)) throw EConvertError(row.Share);
+            if (FieldValue(fkRace, share->Text, decimalSeparator) == 0) {
+                if (!ReadDecimal(share->Text, decimalSeparator)) throw EConvertError(share->Text);
                 throw ERangeError();
             }
-            races[index] = row.Share;
-            // Every field it checks reads non-zero, so it always computes.
-            row.Estimate = Calculate(t, races, amountText, divisor, decimalSeparator).Estimate;
-            row.Computed = true;
-            table.WinningCountSum += row.Estimate.WinningCount;
-        } catch (const EEstimateError& error) {
-            row.Report = ErrorReportText(error.what());
+            races[static_cast<std::size_t>(race - 1)] = share->Text;
         }
+        // Every field it checks reads non-zero, so it always computes.
+        estimate = Calculate(t, races, amountText, divisor, decimalSeparator).Estimate;
+        computed = true;
+    } catch (const EEstimateError& error) {
+        report = ErrorReportText(error.what());
+    }
+}
+
+}  // namespace
+
+TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
+                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator)
+{
+    const TLegShares leg = ReadLegCard(card, decimalSeparator);
+    TWillPays table{false, leg.Problems, {}, leg.Substitute, leg.DefaultSubstitute, leg.AgfSum, 0};
+    const int open = OpenLegOf(t, openRace);
+    table.Filled = RequiredFieldsFilled(t, raceTexts, amountText, decimalSeparator, open);
+    if (!table.Filled || !table.Problems.empty()) return table;
+
+    const double openValue = FieldValue(fkRace, raceTexts[static_cast<std::size_t>(open - 1)], decimalSeparator);
+    for (const TLegShare& share : leg.Shares) {
+        TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}};
+        const double value = FieldValue(fkRace, share.Text, decimalSeparator);
+        row.Current = share.Report.empty() && value != 0 && value == openValue;
+        ComputeWithShares(t, raceTexts, amountText, divisor, {{open, &share}}, decimalSeparator, row.Computed, row.Estimate, row.Report);
+        if (row.Computed) table.WinningCountSum += row.Estimate.WinningCount;
         table.Rows.push_back(std::move(row));
     }
     return table;
+}
+
+std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace)
+{
+    const auto legs = LegFieldsOf(t);
+    const auto isLeg = [&](int race) { return std::find(legs.begin(), legs.end(), race) != legs.end(); };
+    if (isLeg(firstRace) && isLeg(secondRace) && firstRace < secondRace) return {firstRace, secondRace};
+    return {legs[legs.size() - 2], legs.back()};
+}
+
+TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
+                            std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
+                            std::string_view decimalSeparator)
+{
+    const auto [a, b] = OpenLegsOf(t, firstRace, secondRace);
+    TPairPays matrix{false, {}, a, b, ReadLegCard(first, decimalSeparator), ReadLegCard(second, decimalSeparator), {}};
+    // Each leg's contradictions, after its name.
+    for (const auto& [race, leg] : {std::pair{a, &matrix.First}, std::pair{b, &matrix.Second}})
+        for (const std::string& line : leg->Problems) matrix.Problems.push_back(RaceLabel(race) + ": " + line);
+    // Both open legs are filled by the pair itself.
+    std::array<std::string, 6> filled = raceTexts;
+    filled[static_cast<std::size_t>(a - 1)] = filled[static_cast<std::size_t>(b - 1)] = "1";
+    matrix.Filled = RequiredFieldsFilled(t, filled, amountText, decimalSeparator);
+    if (!matrix.Filled || !matrix.Problems.empty()) return matrix;
+
+    for (const TLegShare& row : matrix.First.Shares) {
+        std::vector<TPairCell>& cells = matrix.Cells.emplace_back();
+        for (const TLegShare& column : matrix.Second.Shares) {
+            TPairCell& cell = cells.emplace_back();
+            ComputeWithShares(t, raceTexts, amountText, divisor, {{a, &row}, {b, &column}}, decimalSeparator, cell.Computed, cell.Estimate,
+                              cell.Report);
+        }
+    }
+    return matrix;
 }
 
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A race card has at most this many horses.
@@ -73,6 +74,45 @@ struct TWillPays {
 // "Hesapla" reads it as it reads a typed text.
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
                             std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator);
+
+// A leg's card as the rule reads it: its contradictions (then no shares),
+// the substitute in force, and each running horse's winning share.
+struct TLegShare {
+    int Horse;
+    std::string Text;    // the share, as the leg's field would hold it
+    bool WithEkuri;      // Text adds its eküri's mates
+    bool WithScratched;  // Text adds the scratched horses (it is the substitute's)
+    std::string Report;  // not empty: a text on the card is no number, and this is "Hesapla"'s report of it
+};
+struct TLegShares {
+    std::vector<std::string> Problems;
+    int Substitute;         // in force; 0: no running horse has an AGF
+    int DefaultSubstitute;  // the one taken when none is named; 0: none
+    std::vector<TLegShare> Shares;
+    double AgfSum;  // of every horse's AGF as its field reads it
+};
+TLegShares ReadLegCard(const TLegCard& card, std::string_view decimalSeparator);
+
+// Two legs still to run: what every pair of winners pays. Cells[i][j] is
+// "Hesapla" with First.Shares[i] in leg FirstRace and Second.Shares[j] in
+// leg SecondRace; the other legs and the amount must read non-zero.
+struct TPairCell {
+    bool Computed = false;
+    TPayoutEstimate Estimate{};
+    std::string Report;
+};
+struct TPairPays {
+    bool Filled;
+    std::vector<std::string> Problems;  // either leg's, after its race's label; then no cells
+    int FirstRace, SecondRace;
+    TLegShares First, Second;
+    std::vector<std::vector<TPairCell>> Cells;
+};
+// The two open legs: firstRace < secondRace when both are legs of t, else t's last two.
+std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
+TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
+                            std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
+                            std::string_view decimalSeparator);
 
 // The same for a card of AGFs alone: no eküri, nothing scratched.
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -444,103 +447,237 @@ std::string WriteHundredths(std::int64_t v)
 
 }  // namespace
 
+namespace {
+
+// A random card of plain texts: whole numbers or one or two decimals.
+TLegCard RandomCard(Random& r)
+{
+    TLegCard card;
+    card.Horses.resize(static_cast<std::size_t>(Uniform(r, 0, MaxHorses)));
+    for (THorseCard& horse : card.Horses) {
+        const int h = Uniform(r, 0, 5) == 0 ? 100 * Uniform(r, 0, 40) : Uniform(r, 0, 4000);
+        horse.Agf = Uniform(r, 0, 12) == 0 ? "" : h % 100 == 0 ? std::to_string(h / 100) : WriteHundredths(h);
+        if (h % 100 != 0 && h % 10 == 0 && Uniform(r, 0, 1)) horse.Agf += "0";  // "4,50"
+        horse.Scratched = Uniform(r, 0, 6) == 0;
+        horse.Ekuri = Uniform(r, 0, 3) == 0 ? Uniform(r, 1, MaxEkuris) : 0;
+    }
+    card.Substitute = Uniform(r, 0, 4) == 0 ? Uniform(r, 1, std::max<int>(1, static_cast<int>(card.Horses.size()))) : 0;
+    return card;
+}
+
+// The rule read plainly: each running horse with an AGF and the text its
+// leg's field would hold if it won (its own text alone, or a plain sum), or
+// nothing when the card contradicts itself.
+struct TPlainShare {
+    int Horse;
+    std::string Text;
+    bool Pooled;
+};
+
+std::optional<std::vector<TPlainShare>> SharesByTheRule(const TLegCard& card)
+{
+    const auto& horses = card.Horses;
+    const auto has = [&](std::size_t i) { return !horses[i].Agf.empty() && ReadHundredths(horses[i].Agf).Value != 0; };
+    bool problem = false, anyRunning = false, anyEntered = false;
+    int best = 0;
+    std::int64_t bestValue = -1;
+    for (std::size_t i = 0; i < horses.size(); ++i) {
+        problem = problem || (horses[i].Ekuri != 0 && !has(i));
+        anyEntered = anyEntered || has(i);
+        if (has(i) && !horses[i].Scratched) {
+            anyRunning = true;
+            if (ReadHundredths(horses[i].Agf).Value > bestValue) {
+                bestValue = ReadHundredths(horses[i].Agf).Value;
+                best = static_cast<int>(i + 1);
+            }
+        }
+    }
+    int substitute = best;
+    if (card.Substitute != 0) {
+        const auto named = static_cast<std::size_t>(card.Substitute - 1);
+        problem = problem || named >= horses.size() || !has(named) || horses[named].Scratched;
+        substitute = card.Substitute;
+    }
+    if (problem || (anyEntered && !anyRunning)) return std::nullopt;
+    std::vector<TPlainShare> shares;
+    for (std::size_t w = 0; w < horses.size(); ++w) {
+        if (!has(w) || horses[w].Scratched) continue;
+        const auto mate = [&](std::size_t h) { return h == w || (horses[w].Ekuri != 0 && horses[h].Ekuri == horses[w].Ekuri); };
+        std::int64_t share = 0;
+        bool substituteWins = false;
+        int terms = 0;
+        for (std::size_t h = 0; h < horses.size(); ++h) {
+            if (mate(h) && has(h)) {
+                share += ReadHundredths(horses[h].Agf).Value;
+                ++terms;
+                substituteWins = substituteWins || static_cast<int>(h + 1) == substitute;
+            }
+        }
+        for (std::size_t h = 0; substituteWins && h < horses.size(); ++h) {
+            if (!mate(h) && has(h) && horses[h].Scratched) {
+                share += ReadHundredths(horses[h].Agf).Value;
+                ++terms;
+            }
+        }
+        shares.push_back({static_cast<int>(w + 1), terms == 1 ? horses[w].Agf : WriteHundredths(share), terms > 1});
+    }
+    return shares;
+}
+
+// "Hesapla" with the given texts typed in the given races, as a row shows it.
+std::string HesaplaWith(TBetType t, std::array<std::string, 6> races, std::initializer_list<std::pair<int, std::string>> typed,
+                        const std::string& amount, std::int32_t divisor)
+{
+    for (const auto& [race, text] : typed) races[static_cast<std::size_t>(race - 1)] = text;
+    try {
+        const TCalculation single = Calculate(t, races, amount, divisor, ",");
+        return FormatWinningCount(single.Estimate.WinningCount) + " / " + FormatPayout(single.Estimate.PayoutPerWin);
+    } catch (const EEstimateError& error) {
+        return ErrorReportText(error.what());
+    }
+}
+
+std::string Shown(const TPairCell& cell)
+{
+    return cell.Computed ? FormatWinningCount(cell.Estimate.WinningCount) + " / " + FormatPayout(cell.Estimate.PayoutPerWin) : cell.Report;
+}
+
+}  // namespace
+
 TEST(WillPays, EveryCardRowIsHesaplaWithTheShareTheRuleGives)
 {
     Random r(20261216);
     int pooled = 0, withProblems = 0, compared = 0;
     for (int n = 0; n < 10'000; ++n) {
         const auto t = static_cast<TBetType>(Uniform(r, 0, 3));
-        std::array<std::string, 6> races{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"};
+        const std::array<std::string, 6> races{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"};
         const int open = LegFieldsOf(t)[static_cast<std::size_t>(Uniform(r, 0, static_cast<int>(LegFieldsOf(t).size()) - 1))];
         const std::string amount = std::vector<std::string>{"1907864", "5", "5000000", "58076"}[Uniform(r, 0, 3)];
         const std::int32_t divisor = std::array{5, 7, 15, 25}[static_cast<std::size_t>(Uniform(r, 0, 3))];
-        TLegCard card;
-        card.Horses.resize(static_cast<std::size_t>(Uniform(r, 0, MaxHorses)));
-        for (THorseCard& horse : card.Horses) {
-            const int h = Uniform(r, 0, 5) == 0 ? 100 * Uniform(r, 0, 40) : Uniform(r, 0, 4000);
-            horse.Agf = Uniform(r, 0, 12) == 0 ? "" : h % 100 == 0 ? std::to_string(h / 100) : WriteHundredths(h);
-            if (h % 100 != 0 && h % 10 == 0 && Uniform(r, 0, 1)) horse.Agf += "0";  // "4,50"
-            horse.Scratched = Uniform(r, 0, 6) == 0;
-            horse.Ekuri = Uniform(r, 0, 3) == 0 ? Uniform(r, 1, MaxEkuris) : 0;
-        }
-        card.Substitute = Uniform(r, 0, 4) == 0 ? Uniform(r, 1, std::max<int>(1, static_cast<int>(card.Horses.size()))) : 0;
-
-        // Who has an AGF, who runs, which eküris hold a horse without one.
-        const auto has = [&](std::size_t i) { return !card.Horses[i].Agf.empty() && ReadHundredths(card.Horses[i].Agf).Value != 0; };
-        bool problem = false, anyRunning = false, anyEntered = false;
-        int best = 0;
-        std::int64_t bestValue = -1;
-        for (std::size_t i = 0; i < card.Horses.size(); ++i) {
-            problem = problem || (card.Horses[i].Ekuri != 0 && !has(i));
-            anyEntered = anyEntered || has(i);
-            if (has(i) && !card.Horses[i].Scratched) {
-                anyRunning = true;
-                if (ReadHundredths(card.Horses[i].Agf).Value > bestValue) {
-                    bestValue = ReadHundredths(card.Horses[i].Agf).Value;
-                    best = static_cast<int>(i + 1);
-                }
-            }
-        }
-        int substitute = best;
-        if (card.Substitute != 0) {
-            const auto named = static_cast<std::size_t>(card.Substitute - 1);
-            problem = problem || named >= card.Horses.size() || !has(named) || card.Horses[named].Scratched;
-            substitute = card.Substitute;
-        }
-        problem = problem || (anyEntered && !anyRunning);
+        const TLegCard card = RandomCard(r);
+        const auto shares = SharesByTheRule(card);
 
         const TWillPays table = CalculateWillPays(t, open, races, amount, divisor, card, ",");
-        ASSERT_EQ(!table.Problems.empty(), problem) << "card " << n;
-        if (problem) {
+        ASSERT_EQ(table.Problems.empty(), shares.has_value()) << "card " << n;
+        if (!shares) {
             ++withProblems;
             ASSERT_TRUE(table.Rows.empty());
             continue;
         }
-        std::size_t next = 0;
-        for (std::size_t w = 0; w < card.Horses.size(); ++w) {
-            if (!has(w) || card.Horses[w].Scratched) continue;
-            std::int64_t share = 0;
-            bool substituteWins = false;
-            int terms = 0;
-            for (std::size_t h = 0; h < card.Horses.size(); ++h) {
-                const bool mate = h == w || (card.Horses[w].Ekuri != 0 && card.Horses[h].Ekuri == card.Horses[w].Ekuri);
-                if (mate && has(h)) {
-                    share += ReadHundredths(card.Horses[h].Agf).Value;
-                    ++terms;
-                    substituteWins = substituteWins || static_cast<int>(h + 1) == substitute;
-                }
-            }
-            for (std::size_t h = 0; substituteWins && h < card.Horses.size(); ++h) {
-                const bool mate = h == w || (card.Horses[w].Ekuri != 0 && card.Horses[h].Ekuri == card.Horses[w].Ekuri);
-                if (!mate && has(h) && card.Horses[h].Scratched) {
-                    share += ReadHundredths(card.Horses[h].Agf).Value;
-                    ++terms;
-                }
-            }
-            // One horse's own text is typed as it stands; a sum is written plainly.
-            std::array<std::string, 6> typed = races;
-            typed[static_cast<std::size_t>(open - 1)] = terms == 1 ? card.Horses[w].Agf : WriteHundredths(share);
-            std::string expected;
-            try {
-                const TCalculation single = Calculate(t, typed, amount, divisor, ",");
-                expected = FormatWinningCount(single.Estimate.WinningCount) + " / " + FormatPayout(single.Estimate.PayoutPerWin);
-            } catch (const EEstimateError& error) {
-                expected = ErrorReportText(error.what());
-            }
-            ASSERT_LT(next, table.Rows.size()) << "card " << n;
-            const Row got = RowsOf(table)[next++];
-            ASSERT_EQ(got.horse, static_cast<int>(w + 1)) << "card " << n;
-            ASSERT_EQ(got.share, typed[static_cast<std::size_t>(open - 1)]) << "card " << n << " horse " << w + 1;
-            ASSERT_EQ(got.figures, expected) << "card " << n << " horse " << w + 1;
-            pooled += terms > 1 ? 1 : 0;
+        const std::vector<Row> rows = RowsOf(table);
+        ASSERT_EQ(rows.size(), shares->size()) << "card " << n;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TPlainShare& share = (*shares)[i];
+            ASSERT_EQ(rows[i].horse, share.Horse) << "card " << n;
+            ASSERT_EQ(rows[i].share, share.Text) << "card " << n << " horse " << share.Horse;
+            ASSERT_EQ(rows[i].figures, HesaplaWith(t, races, {{open, share.Text}}, amount, divisor))
+                << "card " << n << " horse " << share.Horse;
+            pooled += share.Pooled ? 1 : 0;
             ++compared;
         }
-        EXPECT_EQ(next, table.Rows.size()) << "card " << n;
     }
     // The cards reach pooled shares, plain ones and contradictions alike.
     EXPECT_GT(pooled, 10'000);
     EXPECT_GT(compared - pooled, 10'000);
     EXPECT_GT(withProblems, 1'000);
+}
+
+// ---- Two legs still to run --------------------------------------------------
+
+TEST(PairPays, FixedCells)
+{
+    // The six-leg example with legs 5 and 6 open: the pair (23,14; 10,23) is
+    // the example itself, 940 adet, 2030 tl.
+    TPairPays matrix = CalculatePairPays(btPick6, 0, 0, SixLegExample, "1907864", 7, TLegCard{{Runs("23,14"), Runs("30")}},
+                                         TLegCard{{Runs("10,23")}}, ",");
+    EXPECT_EQ(std::pair(matrix.FirstRace, matrix.SecondRace), std::pair(5, 6));
+    ASSERT_EQ(matrix.Cells.size(), 2u);
+    EXPECT_EQ(Shown(matrix.Cells[0][0]), "940 adet / 2030 tl");
+    // 30 in place of 23,14: K a1..a4 x 30 x 10,23 / 10^12 = 1218.12 -> 1218 adet, round(1566.39) = 1566 tl.
+    EXPECT_EQ(Shown(matrix.Cells[1][0]), "1218 adet / 1566 tl");
+
+    // A three-leg pool, leg 4 at 50, legs 5 and 6 open; amount 5, divisor 25: K = 40.
+    //   (50, 20): q = 0.05, K q = 2, 2 adet, P = round(2.5) = 2 (ties to even)
+    //   (50, 75): q = 0.1875, K q = 7.5, 8 adet (ties to even), P = round(0.625) = 1
+    //   (2, 1):   q = 0.00002, K q = 0.0008, 0 floored to 1 adet, P = 5
+    matrix = CalculatePairPays(btPick3, 5, 6, {"", "", "", "50", "", ""}, "5", 25, TLegCard{{Runs("50"), Runs("2")}},
+                               TLegCard{{Runs("20"), Runs("75"), Runs("1")}}, ",");
+    EXPECT_EQ(Shown(matrix.Cells[0][0]), "2 adet / 2 tl");
+    EXPECT_EQ(Shown(matrix.Cells[0][1]), "8 adet / 1 tl");
+    EXPECT_EQ(Shown(matrix.Cells[1][2]), "1 adet / 5 tl");
+
+    // Every other leg 99,99, amount 5000000, divisor 5: K = 200,000,000. A
+    // pasted 99999 makes its cells' counts about 2e11, past the 32-bit range:
+    // those cells report it, the others give figures (99,99 and 99,99: the
+    // worked 199,880,030 adet and 0 tl).
+    matrix = CalculatePairPays(btPick6, 5, 6, {"99,99", "99,99", "99,99", "99,99", "", ""}, "5000000", 5,
+                               TLegCard{{Runs("99,99"), Runs("99999")}}, TLegCard{{Runs("99,99")}}, ",");
+    EXPECT_EQ(Shown(matrix.Cells[0][0]), "199880030 adet / 0 tl");
+    EXPECT_EQ(Shown(matrix.Cells[1][0]), "Girilen değerler geçerli aralığın dışında.");
+
+    // Both legs with an eküri: 10 and 5 in leg 5 give 15, 10,23 and 4,5 in leg 6 give 14,73:
+    // K a1..a4 x 15 x 14,73 / 10^12 = 876.98 -> 877 adet, round(2175.44) = 2175 tl.
+    matrix = CalculatePairPays(btPick6, 5, 6, SixLegExample, "1907864", 7, TLegCard{{Runs("10", 1), Runs("5", 1)}},
+                               TLegCard{{Runs("10,23", 2), Runs("4,5", 2)}}, ",");
+    ASSERT_EQ(matrix.Cells.size(), 2u);
+    for (const auto& row : matrix.Cells)
+        for (const TPairCell& cell : row) EXPECT_EQ(Shown(cell), "877 adet / 2175 tl");
+    EXPECT_EQ(matrix.First.Shares[0].Text, "15");
+    EXPECT_EQ(matrix.Second.Shares[1].Text, "14,73");
+}
+
+TEST(PairPays, MessagesInsteadOfCells)
+{
+    // Another leg or the amount at 0: "Hesapla"'s message; the open legs themselves need nothing.
+    std::array<std::string, 6> races = SixLegExample;
+    races[4] = races[5] = "";
+    EXPECT_TRUE(CalculatePairPays(btPick6, 5, 6, races, "1907864", 7, TLegCard{{Runs("1")}}, TLegCard{{Runs("1")}}, ",").Filled);
+    races[0] = "0";
+    TPairPays matrix = CalculatePairPays(btPick6, 5, 6, races, "1907864", 7, TLegCard{{Runs("1")}}, TLegCard{{Runs("1")}}, ",");
+    EXPECT_FALSE(matrix.Filled);
+    EXPECT_TRUE(matrix.Cells.empty());
+    // Either leg's contradictions, after its name.
+    matrix = CalculatePairPays(btPick6, 3, 5, SixLegExample, "1907864", 7, TLegCard{{Scratched("5")}},
+                               TLegCard{{Runs("1", 2), Runs("", 2)}}, ",");
+    EXPECT_EQ(matrix.Problems, (std::vector<std::string>{"3.koşu: Bütün atlar koşmaz.", "5.koşu: 2 numaralı at eküride, ama AGF'si yok."}));
+    EXPECT_TRUE(matrix.Cells.empty());
+    // Legs that are not two of the pool's give its last two.
+    EXPECT_EQ(OpenLegsOf(btPick4, 1, 2), std::pair(5, 6));
+    EXPECT_EQ(OpenLegsOf(btPick4, 4, 3), std::pair(5, 6));
+    EXPECT_EQ(OpenLegsOf(btPick4, 3, 5), std::pair(3, 5));
+}
+
+TEST(PairPays, EveryCellIsHesaplaWithBothShares)
+{
+    Random r(20261217);
+    int cells = 0;
+    for (int n = 0; n < 2'000; ++n) {
+        const auto t = static_cast<TBetType>(Uniform(r, 0, 3));
+        const std::array<std::string, 6> races{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"};
+        const auto legs = LegFieldsOf(t);
+        const int first = legs[static_cast<std::size_t>(Uniform(r, 0, static_cast<int>(legs.size()) - 2))];
+        const int second = legs[static_cast<std::size_t>(Uniform(r, first - legs.front() + 1, static_cast<int>(legs.size()) - 1))];
+        const std::string amount = std::vector<std::string>{"1907864", "5", "5000000", "58076"}[Uniform(r, 0, 3)];
+        const std::int32_t divisor = std::array{5, 7, 15, 25}[static_cast<std::size_t>(Uniform(r, 0, 3))];
+        const TLegCard a = RandomCard(r), b = RandomCard(r);
+        const auto sharesA = SharesByTheRule(a), sharesB = SharesByTheRule(b);
+
+        const TPairPays matrix = CalculatePairPays(t, first, second, races, amount, divisor, a, b, ",");
+        ASSERT_EQ(std::pair(matrix.FirstRace, matrix.SecondRace), std::pair(first, second));
+        ASSERT_EQ(matrix.Problems.empty(), sharesA && sharesB) << "matrix " << n;
+        if (!sharesA || !sharesB) continue;
+        ASSERT_EQ(matrix.Cells.size(), sharesA->size()) << "matrix " << n;
+        for (std::size_t i = 0; i < sharesA->size(); ++i) {
+            ASSERT_EQ(matrix.Cells[i].size(), sharesB->size()) << "matrix " << n;
+            for (std::size_t j = 0; j < sharesB->size(); ++j) {
+                const std::string expected =
+                    HesaplaWith(t, races, {{first, (*sharesA)[i].Text}, {second, (*sharesB)[j].Text}}, amount, divisor);
+                ASSERT_EQ(Shown(matrix.Cells[i][j]), expected) << "matrix " << n << " cell " << i << "," << j;
+                ++cells;
+            }
+        }
+    }
+    EXPECT_GT(cells, 50'000);
 }
 
 TEST(WillPays, TheMarkedRowReadsTheOpenLegsValueWhateverItsText)
