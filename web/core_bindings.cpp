@@ -50,8 +50,16 @@ std::string Json(std::string_view text)
 
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
 
-// The open leg's horses, set one by one before a table is asked for.
-std::array<THorseCard, MaxHorses> Horses;
+// The open legs' horses, set one by one before a table is asked for.
+std::array<THorseCard, MaxHorses> Horses, SecondHorses;
+
+std::string EstimateJson(bool computed, const TPayoutEstimate& estimate, const std::string& report)
+{
+    if (computed)
+        return "\"winningCount\":" + Json(FormatWinningCount(estimate.WinningCount)) +
+               ",\"payout\":" + Json(FormatPayout(estimate.PayoutPerWin));
+    return "\"report\":" + Json(report);
+}
 
 std::string JsonList(const std::vector<std::string>& texts)
 {
@@ -188,6 +196,43 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitut
                     ",\"payout\":" + Json(FormatPayout(row.Estimate.PayoutPerWin)) + "}";
         else
             json += ",\"report\":" + Json(row.Report) + "}";
+    }
+    return Answer(json + "]}");
+}
+
+ALTILI_EXPORT void altili_set_second_horse(int horse, const char* agf, int scratched, int ekuri)
+{
+    if (horse >= 1 && horse <= MaxHorses) SecondHorses[static_cast<std::size_t>(horse - 1)] = {agf, scratched != 0, ekuri};
+}
+
+ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRace, int firstSubstitute, int secondSubstitute,
+                                           const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
+                                           const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                                           const char* decimalSeparator)
+{
+    std::int32_t divisor = poolDivisor;
+    ResolveHippodrome(hippodrome, divisor);
+    if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
+    const auto t = static_cast<TBetType>(pool);
+    const TPairPays matrix = CalculatePairPays(t, firstRace, secondRace, {race1, race2, race3, race4, race5, race6}, amount,
+                                               DivisorFor(t, divisor), {{Horses.begin(), Horses.end()}, firstSubstitute},
+                                               {{SecondHorses.begin(), SecondHorses.end()}, secondSubstitute}, decimalSeparator);
+    std::string json = "{\"firstRace\":" + std::to_string(matrix.FirstRace) + ",\"secondRace\":" + std::to_string(matrix.SecondRace) +
+                       ",\"problems\":" + JsonList(matrix.Problems) + ",";
+    if (!matrix.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
+    const auto horses = [](const TLegShares& leg) {
+        std::string list = "[";
+        for (const TLegShare& share : leg.Shares)
+            list += (&share == leg.Shares.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(share.Horse) +
+                    ",\"share\":" + Json(share.Text) + ",\"note\":" + Json(ShareNote(share.WithEkuri, share.WithScratched)) + "}";
+        return list + "]";
+    };
+    json += "\"outcome\":\"result\",\"rows\":" + horses(matrix.First) + ",\"columns\":" + horses(matrix.Second) + ",\"cells\":[";
+    for (const auto& row : matrix.Cells) {
+        json += &row == matrix.Cells.data() ? "[" : ",[";
+        for (const TPairCell& cell : row)
+            json += (&cell == row.data() ? "{" : ",{") + EstimateJson(cell.Computed, cell.Estimate, cell.Report) + "}";
+        json += "]";
     }
     return Answer(json + "]}");
 }

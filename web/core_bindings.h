@@ -33,6 +33,16 @@ void altili_set_horse(int horse, const char* agf, int scratched, int ekuri);
 const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3,
                              const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
                              int poolDivisor, const char* decimalSeparator);
+// Horse 1..24 of the second leg still to run, kept for the next altili_pair_pays.
+void altili_set_second_horse(int horse, const char* agf, int scratched, int ekuri);
+// Two legs still to run (firstRace < secondRace, else the pool's last two):
+// JSON with firstRace, secondRace, problems and an outcome of "result"
+// (rows and columns: each leg's running horses with horse, share and note;
+// cells[row][column]: winningCount and payout, or report), "missing" or
+// "none" (message). The first leg's horses are altili_set_horse's.
+const char* altili_pair_pays(int pool, int firstRace, int secondRace, int firstSubstitute, int secondSubstitute, const char* race1,
+                             const char* race2, const char* race3, const char* race4, const char* race5, const char* race6,
+                             const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
 // A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.
 const char* altili_spread_paste(const char* pasted, int firstHorse);
 }

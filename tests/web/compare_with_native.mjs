@@ -24,6 +24,12 @@ const calls = {
     horses.forEach(({ agf, scratched, ekuri }, i) => core.ccall("altili_set_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
     return core.ccall("altili_will_pays", s, [n, n, n, s, s, s, s, s, s, s, s, n, s], args);
   },
+  pairPays: (args, horses, second) => {
+    horses.forEach(({ agf, scratched, ekuri }, i) => core.ccall("altili_set_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
+    second.forEach(({ agf, scratched, ekuri }, i) =>
+      core.ccall("altili_set_second_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
+    return core.ccall("altili_pair_pays", s, [n, n, n, n, n, s, s, s, s, s, s, s, s, n, s], args);
+  },
   spreadPaste: (args) => core.ccall("altili_spread_paste", s, [s, n], args),
 };
 
@@ -68,7 +74,7 @@ function sharesByTheRule(horses, substitute, sep) {
 
 // What an answer must say by the rules, whatever the core computed.
 const NOT_A_NUMBER = /^'(.*)' is not a valid floating point value\.$/s;
-function selfCheck(call, args, horses, text) {
+function selfCheck(call, args, horses, text, second) {
   let answer;
   try {
     answer = JSON.parse(text);
@@ -116,6 +122,25 @@ function selfCheck(call, args, horses, text) {
   }
   if (call === "willPays" && answer.outcome === "result" && answer.problems.length > 0 && answer.rows.length > 0)
     return "rows beside the card's problems";
+  if (call === "pairPays" && answer.outcome === "result") {
+    // One cell for each pair of running horses, none beside a problem; each
+    // leg's shares as the rule gives them.
+    if (answer.problems.length > 0 && answer.cells.length > 0) return "cells beside the card's problems";
+    if (answer.problems.length === 0 &&
+        (answer.cells.length !== answer.rows.length || answer.cells.some((row) => row.length !== answer.columns.length)))
+      return "the cells are not rows by columns";
+    const sep = args.at(-1);
+    for (const [leg, card, substitute] of [[answer.rows, horses, args[3]], [answer.columns, second, args[4]]]) {
+      const shares = answer.problems.length === 0 ? sharesByTheRule(card, substitute, sep) : undefined;
+      if (shares && (leg.length !== shares.size || leg.some((h) => shares.get(h.horse) !== h.share && h.share !== "")))
+        return `a leg's shares are ${JSON.stringify(leg)}, the rule gives ${JSON.stringify([...shares])}`;
+    }
+    const texts = [...args.slice(5, 12), ...horses.map((h) => h.agf), ...second.map((h) => h.agf)];
+    for (const cell of answer.cells.flat()) {
+      const wrong = "report" in cell && quoted(cell.report, texts);
+      if (wrong) return wrong;
+    }
+  }
   if (call === "complete" && answer !== null) {
     // The typed part stays as typed and the rest, selected, starts right after it.
     if (answer.text.slice(0, answer.restStart) !== args[0]) return `the typed part is not '${args[0]}'`;
@@ -136,8 +161,8 @@ function selfCheck(call, args, horses, text) {
   return null;
 }
 for await (const line of createInterface({ input: writer.stdout })) {
-  const { call, args, horses, answer } = JSON.parse(line);
-  const got = calls[call](args, horses);
+  const { call, args, horses, second, answer } = JSON.parse(line);
+  const got = calls[call](args, horses, second);
   const outcome = (text) => {
     try {
       return JSON.parse(text).outcome;
@@ -145,13 +170,13 @@ for await (const line of createInterface({ input: writer.stdout })) {
       return "(no JSON)";
     }
   };
-  const kind = call === "calculate" || call === "willPays" ? `${call} ${outcome(got)}` : call;
+  const kind = ["calculate", "willPays", "pairPays"].includes(call) ? `${call} ${outcome(got)}` : call;
   tally[kind] = (tally[kind] ?? 0) + 1;
   ++cases;
   if (got !== answer && ++differences <= 10) console.error(`${call}(${JSON.stringify(args)}):\n  native ${answer}\n  wasm   ${got}`);
   // Both sides run the same bindings, so a fault there would match itself:
   // each answer is also checked on its own.
-  const wrong = call === "mayType" ? null : selfCheck(call, args, horses, got);
+  const wrong = call === "mayType" ? null : selfCheck(call, args, horses, got, second);
   if (wrong && ++faults <= 10) console.error(`${call}(${JSON.stringify(args)}): ${wrong}\n  answer ${got}`);
 }
 const status = await new Promise((resolve) => writer.on("close", resolve));

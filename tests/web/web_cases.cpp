@@ -144,25 +144,40 @@ int main(int argc, char** argv)
             const std::string amount = extreme == 1 ? "5000000" : Amount(r, hostile && Uniform(r, 0, 1), false);
             const std::string place = Pick(r, Places);
             const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
-            line = "{\"call\":\"willPays\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRace) + "," +
-                   std::to_string(substitute);
+            // Half of them two legs still to run, with a second card of up to eight horses.
+            const bool pair = Uniform(r, 0, 1) == 0;
+            const int secondRace = Uniform(r, 0, 7), secondSubstitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
+            line = "{\"call\":\"" + std::string(pair ? "pairPays" : "willPays") + "\",\"args\":[" + std::to_string(pool) + "," +
+                   std::to_string(openRace) + "," + (pair ? std::to_string(secondRace) + "," : "") + std::to_string(substitute) +
+                   (pair ? "," + std::to_string(secondSubstitute) : "");
             for (const std::string& race : races) line += "," + Json(race);
-            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "],\"horses\":[";
-            for (int horse = 1; horse <= 24; ++horse) {
-                std::string agf = Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
-                if (extreme != 2 && extreme != 3 && Uniform(r, 0, 1))
-                    agf = std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
-                if (!marked.empty() && Uniform(r, 0, 3) == 0) agf = marked;
-                const int scratched = Uniform(r, 0, 5) == 0 ? 1 : 0;
-                // Eküris mostly of horses with an AGF, so that most cards hold together.
-                const int ekuri = Uniform(r, 0, 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
-                altili_set_horse(horse, agf.c_str(), scratched, ekuri);
-                line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
-                        ",\"ekuri\":" + std::to_string(ekuri) + "}";
-            }
-            line += "],\"answer\":" + Json(altili_will_pays(pool, openRace, substitute, races[0].c_str(), races[1].c_str(),
-                                                            races[2].c_str(), races[3].c_str(), races[4].c_str(), races[5].c_str(),
-                                                            amount.c_str(), place.c_str(), divisor, sep.c_str()));
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "]";
+            const auto card = [&](const char* name, void (*set)(int, const char*, int, int), int horses) {
+                line += ",\"" + std::string(name) + "\":[";
+                for (int horse = 1; horse <= 24; ++horse) {
+                    std::string agf = horse > horses || Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
+                    if (horse <= horses && extreme != 2 && extreme != 3 && Uniform(r, 0, 1))
+                        agf = std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
+                    if (horse <= horses && !marked.empty() && Uniform(r, 0, 3) == 0) agf = marked;
+                    const int scratched = Uniform(r, 0, 5) == 0 ? 1 : 0;
+                    // Eküris mostly of horses with an AGF, so that most cards hold together.
+                    const int ekuri =
+                        Uniform(r, 0, 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
+                    set(horse, agf.c_str(), scratched, ekuri);
+                    line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
+                            ",\"ekuri\":" + std::to_string(ekuri) + "}";
+                }
+                line += "]";
+            };
+            card("horses", altili_set_horse, pair ? 8 : 24);
+            if (pair) card("second", altili_set_second_horse, 8);
+            const std::array<const char*, 6> r6{races[0].c_str(), races[1].c_str(), races[2].c_str(),
+                                                races[3].c_str(), races[4].c_str(), races[5].c_str()};
+            line +=
+                ",\"answer\":" + Json(pair ? altili_pair_pays(pool, openRace, secondRace, substitute, secondSubstitute, r6[0], r6[1], r6[2],
+                                                              r6[3], r6[4], r6[5], amount.c_str(), place.c_str(), divisor, sep.c_str())
+                                           : altili_will_pays(pool, openRace, substitute, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5],
+                                                              amount.c_str(), place.c_str(), divisor, sep.c_str()));
         } else if (kind == 11) {
             // A column of numbers pasted into a horse's field.
             std::string pasted;
