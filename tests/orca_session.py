@@ -132,8 +132,12 @@ GenericLanguage "tr" "tr" "utf-8"
             time.sleep(0.05)
         return said
 
-    def key(self, *keys, until=None, timeout=20):
+    def send(self, *keys):
+        """Presses the keys, hearing nothing yet."""
         subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, env=self.env)
+
+    def key(self, *keys, until=None, timeout=20):
+        self.send(*keys)
         return self.hear(until, timeout)
 
     def type(self, text, until=None, timeout=20):

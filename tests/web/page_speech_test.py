@@ -7,7 +7,9 @@ Run on a virtual X server with a private session bus:
     xvfb-run -a dbus-run-session -- /usr/bin/python3 page_speech_test.py SITE_DIR
 
 The page is served from the loopback address. The test plays the six-leg
-example by keys and waits on what is spoken: "Örnek" telling what it did,
+example by keys; a key that moves the focus is followed by the focus event
+on the accessibility bus (where the focus went decides, not speech that may
+come late on a loaded machine), and then it waits on what is spoken: "Örnek" telling what it did,
 each race field and the amount once with its name in words and its whole
 value, both results in one utterance after Return on "Hesapla" (twice), the
 message when a field is empty and the button the focus comes back to, a pool
@@ -20,6 +22,7 @@ import os
 import pathlib
 import re
 import sys
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
@@ -28,9 +31,48 @@ import orca_session  # noqa: E402
 orca_session.enter_own_pid_namespace()
 from serve import Server  # noqa: E402
 
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
 site = pathlib.Path(sys.argv[1])
 session = orca_session.OrcaSession(speak_positions=True)
 check = session.check
+
+
+class Focus:
+    """Where the keyboard focus is, as the accessibility bus reports it to Orca.
+    A key that moves the focus is followed by the focus event itself, not by
+    a guess at when speech has ended: on a loaded machine Orca's speech for
+    one key can come in pieces, and a piece heard late must not be taken for
+    the next key's."""
+
+    def __init__(self):
+        self.name, self.moves = None, 0
+        pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
+
+    def _focused(self, event):
+        if event.detail1:
+            try:
+                self.name = event.source.name
+            except Exception:  # gone already
+                self.name = None
+            self.moves += 1
+
+    def move(self, *keys, timeout=20):
+        """Presses the keys and waits for the focus to move; the name of where it went."""
+        moves = self.moves
+        session.send(*keys)
+        context, deadline = GLib.MainContext.default(), time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            if self.moves > moves:
+                return self.name
+            time.sleep(0.02)
+        return None
+
+
+focus = Focus()
 
 
 def joined(said):
@@ -38,10 +80,13 @@ def joined(said):
 
 
 def tab_until(text, key="Tab", tries=12):
-    """Tabs until `text` is heard; what was heard on the last key."""
+    """Tabs until the focus is on the control named `text`; what was heard on
+    the last key, up to the focused control's name."""
+    said = []
     for _ in range(tries):
-        said = session.key(key)
-        if text in joined(said):
+        name = focus.move(key)
+        said = session.hear(until=name or None)
+        if name and text in name:
             break
     return said
 
