@@ -484,8 +484,9 @@ class PageTest(unittest.TestCase):
         def pick(name):
             def act():
                 self.el("ComboBox1Button").click()
-                option = next(o for o in self.driver.find_elements(By.CSS_SELECTOR, "#ComboBox1List [role=option]") if o.text == name)
-                option.click()
+                option = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#ComboBox1List [role=option]')].find(o => o.textContent === arguments[0]).id", name)
+                self.el(option).click()
             return act
 
         def retype(element_id, text):
