@@ -46,7 +46,10 @@ TLegShares ReadLegCard(const TLegCard& card, std::string_view decimalSeparator)
 {
     TLegShares leg{{}, 0, 0, {}, 0};
     std::vector<THorseCard> horses(card.Horses.begin(), card.Horses.begin() + std::min<std::ptrdiff_t>(std::ssize(card.Horses), MaxHorses));
-    const auto has = [&](std::size_t i) { return HasAgf(horses[i].Agf, decimalSeparator); };
+    // Read once: every share below asks it of every horse.
+    std::vector<bool> entered;
+    for (const THorseCard& horse : horses) entered.push_back(HasAgf(horse.Agf, decimalSeparator));
+    const auto has = [&](std::size_t i) { return entered[i]; };
     // An eküri outside 1..MaxEkuris is none.
     for (THorseCard& horse : horses)
         if (horse.Ekuri < 0 || horse.Ekuri > MaxEkuris) horse.Ekuri = 0;
@@ -113,17 +116,12 @@ TLegShares ReadLegCard(const TLegCard& card, std::string_view decimalSeparator)
 namespace {
 
 // "Hesapla" with each open leg's field holding a winning share.
-void ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
-                       std::initializer_list<std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator, bool& computed,
-                       TPayoutEstimate& estimate, std::string& report)
+TPairCell ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
+                            std::initializer_list<std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator)
 {
-    computed = false;
-    for (const auto& [race, share] : shares) {
-        if (!share->Report.empty()) {
-            report = share->Report;
-            return;
-        }
-    }
+    TPairCell outcome;
+    for (const auto& [race, share] : shares)
+        if (!share->Report.empty()) return {false, {}, share->Report};
     try {
         for (const auto& [race, share] : shares) {
             // A text with no number in it at all reads 0, so "Hesapla" would
@@ -136,11 +134,12 @@ void ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::string
             races[static_cast<std::size_t>(race - 1)] = share->Text;
         }
         // Every field it checks reads non-zero, so it always computes.
-        estimate = Calculate(t, races, amountText, divisor, decimalSeparator).Estimate;
-        computed = true;
+        outcome.Estimate = Calculate(t, races, amountText, divisor, decimalSeparator).Estimate;
+        outcome.Computed = true;
     } catch (const EEstimateError& error) {
-        report = ErrorReportText(error.what());
+        outcome.Report = ErrorReportText(error.what());
     }
+    return outcome;
 }
 
 }  // namespace
@@ -159,7 +158,10 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
         TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}};
         const double value = FieldValue(fkRace, share.Text, decimalSeparator);
         row.Current = share.Report.empty() && value != 0 && value == openValue;
-        ComputeWithShares(t, raceTexts, amountText, divisor, {{open, &share}}, decimalSeparator, row.Computed, row.Estimate, row.Report);
+        TPairCell outcome = ComputeWithShares(t, raceTexts, amountText, divisor, {{open, &share}}, decimalSeparator);
+        row.Computed = outcome.Computed;
+        row.Estimate = outcome.Estimate;
+        row.Report = std::move(outcome.Report);
         if (row.Computed) table.WinningCountSum += row.Estimate.WinningCount;
         table.Rows.push_back(std::move(row));
     }
@@ -191,11 +193,8 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
 
     for (const TLegShare& row : matrix.First.Shares) {
         std::vector<TPairCell>& cells = matrix.Cells.emplace_back();
-        for (const TLegShare& column : matrix.Second.Shares) {
-            TPairCell& cell = cells.emplace_back();
-            ComputeWithShares(t, raceTexts, amountText, divisor, {{a, &row}, {b, &column}}, decimalSeparator, cell.Computed, cell.Estimate,
-                              cell.Report);
-        }
+        for (const TLegShare& column : matrix.Second.Shares)
+            cells.push_back(ComputeWithShares(t, raceTexts, amountText, divisor, {{a, &row}, {b, &column}}, decimalSeparator));
     }
     return matrix;
 }

@@ -44,7 +44,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 }  // namespace
 
-TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, Qt::Window), owner_(owner), state_(std::move(state))
+TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, Qt::Window), state_(std::move(state))
 {
     InstallAccessibleInterface<TWillPaysForm, TWillPaysAccessible>();
     setupUi(this);
@@ -69,8 +69,6 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
             QFont small = label->font();
             small.setPointSizeF(small.pointSizeF() * 0.8);
             label->setFont(small);
-            label->setAccessibleName(QString());
-            label->setProperty("caption", true);
             HorseGrid->addWidget(label, 0, at++);
         }
     }
@@ -274,7 +272,8 @@ void TWillPaysForm::showEvent(QShowEvent* event)
     const int gap = 8, frameWidth = frameGeometry().width() - width();
     const int frameHeight = std::max(frameGeometry().height() - height(), 32);
     if (height() + frameHeight > room.height()) resize(width(), room.height() - frameHeight);
-    QRect main = owner_->frameGeometry();
+    QWidget* owner = parentWidget();
+    QRect main = owner->frameGeometry();
     const int width = this->width() + frameWidth;
     int x = 0;
     if (main.right() + gap + width <= room.right()) {
@@ -282,8 +281,8 @@ void TWillPaysForm::showEvent(QShowEvent* event)
     } else if (main.left() - gap - width >= room.left()) {
         x = main.left() - gap - width;
     } else if (main.width() + gap + width <= room.width()) {
-        owner_->move(std::max(room.left(), room.right() + 1 - width - gap - main.width()), main.top());
-        main = owner_->frameGeometry();
+        owner->move(std::max(room.left(), room.right() + 1 - width - gap - main.width()), main.top());
+        main = owner->frameGeometry();
         x = main.right() + gap;
     } else {
         x = room.right() - width;

@@ -38,7 +38,6 @@ private:
     void ShowLegs(std::optional<TBetType> pool);
     bool PasteSpread(int horse);
 
-    QWidget* owner_;
     TFormState state_;
     std::vector<TJvFloatEdit2*> horses_;
     std::vector<QCheckBox*> scratched_;

@@ -421,17 +421,13 @@ TEST(WillPays, ACardThatContradictsItselfGivesLinesNotRows)
 namespace {
 
 // The rule read plainly, for the random comparison: shares of hundredths.
-struct THundredths {
-    std::int64_t Value;
-};
-
-THundredths ReadHundredths(const std::string& text)
+std::int64_t ReadHundredths(const std::string& text)
 {
     // The generated texts are whole numbers or have one or two decimals.
     const auto comma = text.find(',');
-    if (comma == std::string::npos) return {std::stoll(text) * 100};
+    if (comma == std::string::npos) return std::stoll(text) * 100;
     const std::string cents = (text.substr(comma + 1) + "00").substr(0, 2);  // "4,5" is 4,50
-    return {std::stoll(text.substr(0, comma)) * 100 + std::stoll(cents)};
+    return std::stoll(text.substr(0, comma)) * 100 + std::stoll(cents);
 }
 
 std::string WriteHundredths(std::int64_t v)
@@ -477,7 +473,7 @@ struct TPlainShare {
 std::optional<std::vector<TPlainShare>> SharesByTheRule(const TLegCard& card)
 {
     const auto& horses = card.Horses;
-    const auto has = [&](std::size_t i) { return !horses[i].Agf.empty() && ReadHundredths(horses[i].Agf).Value != 0; };
+    const auto has = [&](std::size_t i) { return !horses[i].Agf.empty() && ReadHundredths(horses[i].Agf) != 0; };
     bool problem = false, anyRunning = false, anyEntered = false;
     int best = 0;
     std::int64_t bestValue = -1;
@@ -486,8 +482,8 @@ std::optional<std::vector<TPlainShare>> SharesByTheRule(const TLegCard& card)
         anyEntered = anyEntered || has(i);
         if (has(i) && !horses[i].Scratched) {
             anyRunning = true;
-            if (ReadHundredths(horses[i].Agf).Value > bestValue) {
-                bestValue = ReadHundredths(horses[i].Agf).Value;
+            if (ReadHundredths(horses[i].Agf) > bestValue) {
+                bestValue = ReadHundredths(horses[i].Agf);
                 best = static_cast<int>(i + 1);
             }
         }
@@ -508,14 +504,14 @@ std::optional<std::vector<TPlainShare>> SharesByTheRule(const TLegCard& card)
         int terms = 0;
         for (std::size_t h = 0; h < horses.size(); ++h) {
             if (mate(h) && has(h)) {
-                share += ReadHundredths(horses[h].Agf).Value;
+                share += ReadHundredths(horses[h].Agf);
                 ++terms;
                 substituteWins = substituteWins || static_cast<int>(h + 1) == substitute;
             }
         }
         for (std::size_t h = 0; substituteWins && h < horses.size(); ++h) {
             if (!mate(h) && has(h) && horses[h].Scratched) {
-                share += ReadHundredths(horses[h].Agf).Value;
+                share += ReadHundredths(horses[h].Agf);
                 ++terms;
             }
         }

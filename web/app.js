@@ -164,9 +164,7 @@ async function start() {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
     willPays.card = { substitute: 0, horses: willPays.card.horses.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
-    restoring = true;
     willPays.refresh();
-    restoring = false;
     saved.forget();
     menuStatus.tell(clear, TOLD.cleared);
   });
@@ -206,11 +204,11 @@ async function start() {
     willPays.openRace = kept.openRace;
     willPays.card = kept;
     restoring = false;
-  } else if (box.text !== rules.hippodromes[0]) {
-    box.editedByHand();
+  } else {
+    if (box.text !== rules.hippodromes[0]) box.editedByHand();
+    if (chosenPool() >= 0) selectPool(chosenPool());
   }
-  if (!kept && chosenPool() >= 0) selectPool(chosenPool());
-  else willPays.refresh();
+  willPays.refresh();
   document.documentElement.dataset.ready = "true";
 }
 

@@ -191,11 +191,7 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitut
         json += (&row == table.Rows.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(row.Horse) +
                 ",\"agf\":" + Json(Horses[static_cast<std::size_t>(row.Horse - 1)].Agf) + ",\"share\":" + Json(row.Share) +
                 ",\"note\":" + Json(ShareNote(row.WithEkuri, row.WithScratched)) + ",\"current\":" + (row.Current ? "true" : "false");
-        if (row.Computed)
-            json += ",\"winningCount\":" + Json(FormatWinningCount(row.Estimate.WinningCount)) +
-                    ",\"payout\":" + Json(FormatPayout(row.Estimate.PayoutPerWin)) + "}";
-        else
-            json += ",\"report\":" + Json(row.Report) + "}";
+        json += "," + EstimateJson(row.Computed, row.Estimate, row.Report) + "}";
     }
     return Answer(json + "]}");
 }
