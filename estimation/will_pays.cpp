@@ -142,6 +142,13 @@ TPairCell ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::s
     return outcome;
 }
 
+// The share is what the leg's race field reads now (its row or column is marked).
+bool ReadsAsField(const TLegShare& share, double fieldValue, std::string_view decimalSeparator)
+{
+    const double value = FieldValue(fkRace, share.Text, decimalSeparator);
+    return share.Report.empty() && value != 0 && value == fieldValue;
+}
+
 }  // namespace
 
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
@@ -156,8 +163,7 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
     const double openValue = FieldValue(fkRace, raceTexts[static_cast<std::size_t>(open - 1)], decimalSeparator);
     for (const TLegShare& share : leg.Shares) {
         TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}};
-        const double value = FieldValue(fkRace, share.Text, decimalSeparator);
-        row.Current = share.Report.empty() && value != 0 && value == openValue;
+            row.Current = ReadsAsField(share, openValue, decimalSeparator);
         TPairCell outcome = ComputeWithShares(t, raceTexts, amountText, divisor, {{open, &share}}, decimalSeparator);
         row.Computed = outcome.Computed;
         row.Estimate = outcome.Estimate;
@@ -181,7 +187,7 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
                             std::string_view decimalSeparator)
 {
     const auto [a, b] = OpenLegsOf(t, firstRace, secondRace);
-    TPairPays matrix{false, {}, a, b, ReadLegCard(first, decimalSeparator), ReadLegCard(second, decimalSeparator), {}};
+    TPairPays matrix{false, {}, a, b, ReadLegCard(first, decimalSeparator), ReadLegCard(second, decimalSeparator), {}, {}, {}};
     // Each leg's contradictions, after its name.
     for (const auto& [race, leg] : {std::pair{a, &matrix.First}, std::pair{b, &matrix.Second}})
         for (const std::string& line : leg->Problems) matrix.Problems.push_back(RaceLabel(race) + ": " + line);
@@ -191,6 +197,14 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
     matrix.Filled = RequiredFieldsFilled(t, filled, amountText, decimalSeparator);
     if (!matrix.Filled || !matrix.Problems.empty()) return matrix;
 
+    const auto marks = [&](int race, const TLegShares& leg) {
+        const double field = FieldValue(fkRace, raceTexts[static_cast<std::size_t>(race - 1)], decimalSeparator);
+        std::vector<bool> current;
+        for (const TLegShare& share : leg.Shares) current.push_back(ReadsAsField(share, field, decimalSeparator));
+        return current;
+    };
+    matrix.CurrentRows = marks(a, matrix.First);
+    matrix.CurrentColumns = marks(b, matrix.Second);
     for (const TLegShare& row : matrix.First.Shares) {
         std::vector<TPairCell>& cells = matrix.Cells.emplace_back();
         for (const TLegShare& column : matrix.Second.Shares)
@@ -283,3 +297,20 @@ std::string SpokenRaceLabel(int race)
 }
 
 std::string CurrentRowNote(std::string_view raceLabel) { return std::string(raceLabel) + " alanındaki AGF"; }
+
+std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken)
+{
+    const auto label = spoken ? SpokenRaceLabel : RaceLabel;
+    return label(firstRace) + " ve " + label(secondRace);
+}
+
+std::string PairHeaderName(int race, int horse, bool current)
+{
+    std::string name = SpokenRaceLabel(race) + " " + std::to_string(horse);
+    return current ? name + ", " + CurrentRowNote(SpokenRaceLabel(race)) : name;
+}
+
+std::string PairCellName(const TPayoutEstimate& estimate)
+{
+    return FormatPayout(estimate.PayoutPerWin) + ", " + FormatWinningCount(estimate.WinningCount);
+}

@@ -107,6 +107,8 @@ struct TPairPays {
     int FirstRace, SecondRace;
     TLegShares First, Second;
     std::vector<std::vector<TPairCell>> Cells;
+    // Shares that read what their leg's race field reads, as the one-leg table marks its row.
+    std::vector<bool> CurrentRows, CurrentColumns;
 };
 // The two open legs: firstRace < secondRace when both are legs of t, else t's last two.
 std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
@@ -170,6 +172,16 @@ std::string ShareNote(bool withEkuri, bool withScratched);
 std::string EkuriWithoutAgfMessage(int horse);
 std::string SubstituteWithoutAgfMessage(int horse);
 std::string ScratchedSubstituteMessage(int horse);
+// Two legs to run: the chooser of how many, its choices, the matrix's title,
+// a pair of legs as the leg chooser lists it ("5.koşu ve 6.koşu", or spoken),
+// a horse's header as a screen reader should hear it ("beşinci koşu 3", and
+// why it is marked), and a cell's name, which holds both figures.
+inline constexpr std::string_view LegCountCaption = "Koşacak ayak sayısı";
+inline constexpr std::string_view OpenLegsCaption = "Koşacak ayaklar";
+inline constexpr std::string_view PairPaysTitle = "Hangi ikili ne verir";
+std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken = false);
+std::string PairHeaderName(int race, int horse, bool current);
+std::string PairCellName(const TPayoutEstimate& estimate);
 // A race's label, "6.koşu".
 std::string RaceLabel(int race);
 // The same as a speech synthesizer should say it, "altıncı koşu": it reads

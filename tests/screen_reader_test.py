@@ -163,13 +163,20 @@ try:
             break
     check(window is not None, "'At tablosu' opens the window 'Hangi at ne verir'")
     if window is not None:
-        chooser = find(window, "combo box")
-        labels = [target.name for relation in (chooser.getRelationSet() if chooser else [])
-                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
-                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
-        check(chooser is not None and chooser.name == "6.koşu" and labels == ["Koşacak ayak"],
-              "the open leg's chooser shows '6.koşu', labelled by 'Koşacak ayak': %s %s" % (chooser and chooser.name, labels))
-        horses = [node for node in nodes(window) if node.getRoleName() == "text"]
+        def labelled(node):
+            return [target.name for relation in node.getRelationSet() if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                    for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+
+        # What a screen reader meets: the controls shown (the second leg's wait hidden).
+        def shown(role):
+            return [node for node in nodes(window) if node.getRoleName() == role and node.getState().contains(pyatspi.STATE_SHOWING)]
+
+        count = next((c for c in shown("combo box") if labelled(c) == ["Koşacak ayak sayısı"]), None)
+        check(count is not None and count.name == "1", "the chooser of how many legs are to run, labelled, shows 1: %s" % (count and count.name))
+        chooser = next((c for c in shown("combo box") if labelled(c) == ["Koşacak ayak"]), None)
+        check(chooser is not None and chooser.name == "6.koşu",
+              "the open leg's chooser shows '6.koşu', labelled by 'Koşacak ayak': %s" % (chooser and chooser.name))
+        horses = shown("text")
         check([h.name for h in horses] == ["%d numaralı at AGF" % n for n in range(1, 25)],
               "24 horse fields, named by number: %s" % [h.name for h in horses][:3])
         separator = race1[1:2] or ","
@@ -194,13 +201,13 @@ try:
             check(cell.getRoleName() == "table cell", "a figure is a table cell: %s" % cell.getRoleName())
         # Each horse's scratched box and eküri chooser, named by the horse and
         # what it is; the substitute's chooser labelled by its caption.
-        boxes = [node for node in nodes(window) if node.getRoleName() == "check box"]
+        boxes = shown("check box")
         check([b.name for b in boxes] == ["%d numaralı at koşmaz" % n for n in range(1, 25)],
               "24 scratched boxes, named by number: %s" % [b.name for b in boxes][:3])
-        ekuris = [node for node in nodes(window) if node.getRoleName() == "combo box" and node.name.endswith(" eküri")]
+        ekuris = [node for node in shown("combo box") if node.name.endswith(" eküri")]
         check([e.name for e in ekuris] == ["%d numaralı at eküri" % n for n in range(1, 25)],
               "24 eküri choosers, named by number: %s" % [e.name for e in ekuris][:3])
-        substitute = [node for node in nodes(window) if node.getRoleName() == "combo box" and any(
+        substitute = [node for node in shown("combo box") if any(
             relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getTarget(0).name == "Koşmazların sayıldığı at"
             for relation in node.getRelationSet())]
         check(len(substitute) == 1 and substitute[0].name == "En yüksek AGF (1)",
@@ -217,6 +224,35 @@ try:
             rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)] if cells else []
             check(rows[:1] == [["3", "28%s65 (koşmazlar dahil)" % separator, "2631 adet", "725 tl"]],
                   "with horse 1 scratched, horse 3 takes its share: %s" % rows[:1])
+        # Two legs to run, chosen by a key on the count's chooser: the second
+        # leg's fields appear in a group named by its leg, and the matrix has
+        # row and column headers and cells that hold both figures.
+        if count is not None:
+            count.queryComponent().grabFocus()
+            pump(0.3)
+            subprocess.run(["xdotool", "key", "Down"], check=True)
+            pump(0.5)
+            check(count.name == "2", "Down on the count's chooser chooses two legs: %s" % count.name)
+            groups = [g.name for g in shown("panel") if g.name.startswith("Atların AGF %")]
+            check(groups == ["Atların AGF %: beşinci koşu", "Atların AGF %: altıncı koşu"], "each leg's group named by its leg: %s" % groups)
+            second = shown("text")[24:]
+            if len(second) == 24:
+                second[0].queryEditableText().setTextContents("10%s23" % separator)
+                second[1].queryEditableText().setTextContents("5")
+                pump(0.5)
+            matrix = find(window, "table", "Hangi ikili ne verir, beşinci koşu ve altıncı koşu")
+            check(matrix is not None and matrix.getState().contains(pyatspi.STATE_SHOWING), "the matrix is shown, named by both legs")
+            if matrix is not None:
+                cells = matrix.queryTable()
+                rows = [cells.getRowHeader(r).name for r in range(cells.nRows)]
+                columns = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+                check(rows == ["beşinci koşu 3"], "its row headers: %s" % rows)
+                check(columns == ["altıncı koşu 1, altıncı koşu alanındaki AGF", "altıncı koşu 2"],
+                      "its column headers, the sixth leg's own marked: %s" % columns)
+                # Horse 3's 28,65 in race 5 with 10,23 in race 6: K a1..a4 x 28,65 x 10,23 / 10^12
+                # = 1163.31: 1163 adet, round(1640.47) = 1640 tl; with 5: 568.58: 569 adet, round(3353.01) = 3353 tl.
+                named = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
+                check(named == ["1640 tl, 1163 adet", "3353 tl, 569 adet"], "each cell heard with both figures: %s" % named)
 finally:
     process.terminate()
     process.wait(10)

@@ -643,6 +643,29 @@ TEST(PairPays, MessagesInsteadOfCells)
     EXPECT_EQ(OpenLegsOf(btPick4, 3, 5), std::pair(3, 5));
 }
 
+TEST(PairPays, MarksTheRowAndColumnOfTheRaceFields)
+{
+    // Race 5 reads 23,14, race 6 reads 10,23 (the example): the row of the
+    // horse whose share reads 23,14 and the column of the one reading 10,23 are
+    // marked, whatever the texts' spelling; an eküri's share marks by its sum.
+    std::array<std::string, 6> races = SixLegExample;
+    TPairPays matrix = CalculatePairPays(btPick6, 5, 6, races, "1907864", 7, TLegCard{{Runs("30"), Runs("23,140")}},
+                                         TLegCard{{Runs("5,23", 1), Runs("5", 1), Runs("10,23")}}, ",");
+    EXPECT_EQ(matrix.CurrentRows, (std::vector<bool>{false, true}));
+    EXPECT_EQ(matrix.CurrentColumns, (std::vector<bool>{true, true, true}));
+    // Legs 4 and 6 open: the rows follow race 4's field (30,95), not race 5's.
+    matrix = CalculatePairPays(btPick6, 4, 6, races, "1907864", 7, TLegCard{{Runs("23,14"), Runs("30,95")}},
+                               TLegCard{{Runs("1")}}, ",");
+    EXPECT_EQ(matrix.CurrentRows, (std::vector<bool>{false, true}));
+    EXPECT_EQ(matrix.CurrentColumns, (std::vector<bool>{false}));
+    // What a screen reader hears of a header and a cell.
+    EXPECT_EQ(PairHeaderName(5, 3, false), "beşinci koşu 3");
+    EXPECT_EQ(PairHeaderName(6, 12, true), "altıncı koşu 12, altıncı koşu alanındaki AGF");
+    EXPECT_EQ(PairCellName({940, 2030}), "2030 tl, 940 adet");
+    EXPECT_EQ(OpenLegsLabel(5, 6), "5.koşu ve 6.koşu");
+    EXPECT_EQ(OpenLegsLabel(3, 4, true), "üçüncü koşu ve dördüncü koşu");
+}
+
 TEST(PairPays, EveryCellIsHesaplaWithBothShares)
 {
     Random r(20261217);

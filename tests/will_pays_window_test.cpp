@@ -127,6 +127,85 @@ private slots:
         QCOMPARE(table->HorseField(15)->Text(), QString("7"));
     }
 
+    void twoLegsGiveTheMatrixOfPairs()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        w.user.Example();
+        TWillPaysForm* table = OpenTable(w);
+        QVERIFY(table->SecondHorseFields->isHidden());
+        QCOMPARE(table->LegCount->accessibleName(), QString("Koşacak ayak sayısı"));
+        // Two legs, chosen by a key: the pool's last two, and the second leg's horses.
+        table->activateWindow();
+        table->LegCount->setFocus();
+        QTest::keyClick(table->LegCount, Qt::Key_Down);
+        QCOMPARE(table->OpenLeg->currentText(), QString("5.koşu ve 6.koşu"));
+        QCOMPARE(table->OpenLegLabel->text(), QString("Koşacak ayaklar"));
+        QVERIFY(table->SecondHorseFields->isVisible());
+        QCOMPARE(table->HorseFields->title(), QString("Atların AGF %: 5.koşu"));
+        QCOMPARE(table->SecondHorseFields->title(), QString("Atların AGF %: 6.koşu"));
+        QCOMPARE(table->SecondHorseFields->accessibleName(), QString("Atların AGF %: altıncı koşu"));
+        w.user.Paste(table->HorseField(1), QStringLiteral("30\n23,14\n"), false);
+        w.user.Paste(table->HorseField(1, 1), RaceCard, false);
+        QCOMPARE(table->HorseField(3, 1)->Text(), QString("10,23"));
+        QCOMPARE(table->HorseField(3)->Text(), QString());  // the first leg's horse 3 untouched
+        QVERIFY(table->Table->isHidden());
+        QTableWidget* matrix = table->PairTable;
+        QVERIFY(matrix->isVisible());
+        QCOMPARE(matrix->rowCount(), 2);
+        QCOMPARE(matrix->columnCount(), 14);
+        const auto cell = [&](int r, int c) { return matrix->item(r, c)->text(); };
+        const auto heard = [&](int r, int c) { return matrix->item(r, c)->data(Qt::AccessibleTextRole).toString(); };
+        // (23,14; 10,23) is the six-leg example; (30; 10,23): K a1..a4 x 30 x 10,23 / 10^12
+        // = 1218.12: 1218 adet, round(1566.39) = 1566 tl.
+        QCOMPARE(cell(1, 2), QString("2030 tl"));
+        QCOMPARE(heard(1, 2), QString("2030 tl, 940 adet"));
+        QCOMPARE(heard(0, 2), QString("1566 tl, 1218 adet"));
+        QCOMPARE(cell(0, 8), QString("'5x' is not a valid floating point value."));
+        // Headers heard by leg and number; the race fields' own horses marked.
+        QCOMPARE(matrix->verticalHeaderItem(1)->text(), QString("2  23,14 ►"));
+        QCOMPARE(matrix->verticalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(),
+                 QString("beşinci koşu 2, beşinci koşu alanındaki AGF"));
+        QCOMPARE(matrix->verticalHeaderItem(0)->data(Qt::AccessibleTextRole).toString(), QString("beşinci koşu 1"));
+        QCOMPARE(matrix->horizontalHeaderItem(2)->text(), QString("3\n10,23 ▼"));
+        QCOMPARE(matrix->horizontalHeaderItem(2)->data(Qt::AccessibleTextRole).toString(),
+                 QString("altıncı koşu 3, altıncı koşu alanındaki AGF"));
+        QCOMPARE(matrix->accessibleName(), QString("Hangi ikili ne verir, beşinci koşu ve altıncı koşu"));
+        QVERIFY(table->PairNotes->isVisible());
+        QCOMPARE(table->PairNotes->text(), QString("► 5.koşu alanındaki AGF    ▼ 6.koşu alanındaki AGF"));
+        // What a screen reader reads of a cell: the cell's name and both its headers.
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(matrix);
+        QVERIFY(grid && grid->tableInterface());
+        QAccessibleInterface* figure = grid->tableInterface()->cellAt(1, 2);
+        QVERIFY(figure && figure->tableCellInterface());
+        QCOMPARE(figure->text(QAccessible::Name), QString("2030 tl, 940 adet"));
+        QCOMPARE(figure->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+                 QString("beşinci koşu 2, beşinci koşu alanındaki AGF"));
+        QCOMPARE(figure->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+                 QString("altıncı koşu 3, altıncı koşu alanındaki AGF"));
+        // The matrix follows the main window: race 5 at 30 marks horse 1's row instead.
+        w.user.Retype(w.form.edit6, QStringLiteral("30"));
+        QVERIFY(matrix->verticalHeaderItem(0)->text().endsWith(QStringLiteral(" ►")));
+        QCOMPARE(matrix->verticalHeaderItem(1)->text(), QString("2  23,14"));
+        // Other legs chosen: races 4 and 6, the rows now read as race 4's horses.
+        table->OpenLeg->setCurrentIndex(table->OpenLeg->findText(QStringLiteral("4.koşu ve 6.koşu")));
+        emit table->OpenLeg->activated(table->OpenLeg->currentIndex());
+        QCOMPARE(table->HorseFields->title(), QString("Atların AGF %: 4.koşu"));
+        QCOMPARE(matrix->verticalHeaderItem(0)->data(Qt::AccessibleTextRole).toString(), QString("dördüncü koşu 1"));
+        // A card's contradiction: its leg's line, no matrix.
+        table->EkuriChooser(15, 1)->setCurrentIndex(1);
+        QVERIFY(matrix->isHidden());
+        QCOMPARE(table->CardProblems->text(), QString("6.koşu: 15 numaralı at eküride, ama AGF'si yok."));
+        table->EkuriChooser(15, 1)->setCurrentIndex(0);
+        // Back to one leg: its table, the open leg chosen before.
+        table->LegCount->setCurrentIndex(0);
+        emit table->LegCount->activated(0);
+        QVERIFY(matrix->isHidden());
+        QVERIFY(table->SecondHorseFields->isHidden());
+        QCOMPARE(table->OpenLeg->currentText(), QString("6.koşu"));
+        QVERIFY(table->Table->isVisible());
+    }
+
     void followsTheMainWindowAndItsOwnFields()
     {
         TWindow w;

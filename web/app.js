@@ -82,7 +82,7 @@ async function start() {
   const saved = new SavedForm({ maxHorses: rules.willPays.maxHorses, maxEkuris: rules.willPays.ekuriChoices.length - 1 });
   let restoring = false;
   const keep = () => {
-    if (!restoring) saved.save({ ...read(), openRace: willPays.openRace, ...willPays.card });
+    if (!restoring) saved.save({ ...read(), ...willPays.state });
   };
   const willPays = new WillPays({ rules, core, separator, read, changed: keep });
   document.addEventListener("input", () => willPays.refresh());
@@ -163,7 +163,7 @@ async function start() {
   clear.addEventListener("click", () => {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
-    willPays.card = { substitute: 0, horses: willPays.card.horses.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
+    willPays.clear();
     willPays.refresh();
     saved.forget();
     menuStatus.tell(clear, TOLD.cleared);
@@ -201,8 +201,7 @@ async function start() {
     if (!amountField.disabled) amountField.value = kept.amount;
     box.restore(kept.hippodrome);
     poolDivisor = kept.poolDivisor;
-    willPays.openRace = kept.openRace;
-    willPays.card = kept;
+    willPays.state = kept;
     restoring = false;
   } else {
     if (box.text !== rules.hippodromes[0]) box.editedByHand();

@@ -89,15 +89,18 @@ def drawn(rules):
     # named for a screen reader by the horse and what it is. Read-only or
     # disabled until the core checks what is typed into them.
     choices = "".join(f'<option value="{i}">{text(choice)}</option>' for i, choice in enumerate(will["ekuriChoices"]))
-    horses = ""
-    for h, named in enumerate(will["horseNames"], start=1):
-        if not named["agf"].startswith(str(h)):
-            sys.exit(f"horse {h}'s name does not begin with its number")
-        horses += (
-            f'<div class="horse" id="horseRow{h}"><label for="horse{h}">{h}<span class="sr-only">{text(named["agf"][len(str(h)):])}</span></label>'
-            f'<input id="horse{h}" maxlength="{rules["fields"]["race"]["maxLength"]}" inputmode="decimal" autocomplete="off" readonly>'
-            f'<input type="checkbox" id="scratched{h}" aria-label="{text(named["scratched"])}" autocomplete="off" disabled>'
-            f'<select id="ekuri{h}" aria-label="{text(named["ekuri"])}" autocomplete="off" disabled>{choices}</select></div>')
+    # One leg's horses; the second leg's ids carry a "B" (horseB3, scratchedB3, ...).
+    def leg_horses(tag):
+        drawn_horses = ""
+        for h, named in enumerate(will["horseNames"], start=1):
+            if not named["agf"].startswith(str(h)):
+                sys.exit(f"horse {h}'s name does not begin with its number")
+            drawn_horses += (
+                f'<div class="horse" id="horseRow{tag}{h}"><label for="horse{tag}{h}">{h}<span class="sr-only">{text(named["agf"][len(str(h)):])}</span></label>'
+                f'<input id="horse{tag}{h}" maxlength="{rules["fields"]["race"]["maxLength"]}" inputmode="decimal" autocomplete="off" readonly>'
+                f'<input type="checkbox" id="scratched{tag}{h}" aria-label="{text(named["scratched"])}" autocomplete="off" disabled>'
+                f'<select id="ekuri{tag}{h}" aria-label="{text(named["ekuri"])}" autocomplete="off" disabled>{choices}</select></div>')
+        return drawn_horses
     # Column captions over each column of horses (as many as the widest layout shows).
     key = "".join(f'<div class="horse-key" aria-hidden="true"><span>{text(texts["horse"])}</span><span>{text(texts["agf"])}</span>'
                   f'<span>{text(texts["scratched"])}</span><span>{text(texts["ekuri"])}</span></div>' for _ in range(4))
@@ -107,7 +110,9 @@ def drawn(rules):
              "horseColumn": texts["horse"], "agfColumn": texts["agf"], "countColumn": texts["winningCount"],
              "payoutColumn": texts["payout"], "totalRow": texts["total"], "willPaysMessage": texts["noPool"],
              "substituteCaption": texts["substitute"], "substituteRule": texts["substituteRule"],
-             "sharedWinnerHint": texts["sharedWinnerHint"]}
+             "sharedWinnerHint": texts["sharedWinnerHint"],
+             "substituteCaptionB": texts["substitute"], "legCountCaption": texts["legCount"],
+             "horseAgfsCaptionB": texts["horseAgfs"]}
     # The race fields' names (Label2 to Label7) in words, as a person says them.
     words.update({f"Label{race + 2}": name for race, name in enumerate(rules["willPays"]["spokenRaceLabels"])})
     replacements = {
@@ -115,9 +120,12 @@ def drawn(rules):
         '<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden></ul>':
             f'<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden>{options}</ul>',
         '<input id="ComboBox1" ': f'<input id="ComboBox1" value="{text(names[0])}" ',
-        '<div id="horseFields"></div>': f'<div id="horseFields">{key}{horses}</div>',
+        '<div id="horseFields" class="horse-fields"></div>': f'<div id="horseFields" class="horse-fields">{key}{leg_horses("")}</div>',
+        '<div id="horseFieldsB" class="horse-fields"></div>': f'<div id="horseFieldsB" class="horse-fields">{key}{leg_horses("B")}</div>',
         '<select id="substitute" aria-describedby="substituteRule" disabled></select>':
             f'<select id="substitute" aria-describedby="substituteRule" autocomplete="off" disabled>{substitutes}</select>',
+        '<select id="substituteB" aria-describedby="substituteRule" disabled></select>':
+            f'<select id="substituteB" aria-describedby="substituteRule" autocomplete="off" disabled>{substitutes}</select>',
     }
     return replacements, words
 

@@ -45,6 +45,17 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
         ["number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
         [pool, openRace, substitute, ...races, amount, hippodrome, poolDivisor, separator]);
     },
+    // Two legs still to run: first and second are cards as willPays takes them, { substitute, horses }.
+    pairPays: (pool, firstRace, secondRace, first, second, races, amount, hippodrome, poolDivisor, separator) => {
+      for (const [setter, card] of [["altili_set_horse", first], ["altili_set_second_horse", second]]) {
+        card.horses.forEach(({ agf, scratched, ekuri }, i) =>
+          call(setter, null, ["number", "string", "number", "number"], [i + 1, agf, scratched ? 1 : 0, ekuri]));
+      }
+      return json("altili_pair_pays",
+        ["number", "number", "number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string",
+          "number", "string"],
+        [pool, firstRace, secondRace, first.substitute, second.substitute, ...races, amount, hippodrome, poolDivisor, separator]);
+    },
     spreadPaste: (text, firstHorse) => json("altili_spread_paste", ["string", "number"], [text, firstHorse]),
   };
 }

@@ -80,6 +80,14 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
         if (t != AllBetTypes.front()) json += ',';
         json += "{\"caption\":" + Json(BetTypes[t].Caption) + ",\"legs\":[";
         for (int race : LegFieldsOf(t)) json += (race == LegFieldsOf(t).front() ? "" : ",") + std::to_string(race);
+        // The pairs of legs that may be the two still to run, as the chooser lists them.
+        json += "],\"legPairs\":[";
+        const auto legs = LegFieldsOf(t);
+        std::string_view comma;
+        for (std::size_t i = 0; i < legs.size(); ++i)
+            for (std::size_t j = i + 1; j < legs.size(); ++j, comma = ",")
+                json += std::string(comma) + "{\"first\":" + std::to_string(legs[i]) + ",\"second\":" + std::to_string(legs[j]) +
+                        ",\"label\":" + Json(OpenLegsLabel(legs[i], legs[j])) + ",\"spoken\":" + Json(OpenLegsLabel(legs[i], legs[j], true)) + "}";
         json += "],\"keepsAmount\":" + std::string(SelectionKeepsAmount(t) ? "true" : "false") + ",\"example\":{\"races\":[";
         for (std::size_t race = 0; race < example.Races.size(); ++race)
             json += (race ? "," : "") + Json(ExampleText(example.Races[race], decimalSeparator));
@@ -105,7 +113,8 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"winningCount\":" + Json(WinningCountColumn) + ",\"payout\":" + Json(PayoutColumn) + ",\"total\":" + Json(TotalRow) +
             ",\"noPool\":" + Json(NoPoolMessage) + ",\"noHorse\":" + Json(NoHorseMessage) + ",\"scratched\":" + Json(ScratchedColumn) +
             ",\"ekuri\":" + Json(EkuriColumn) + ",\"substitute\":" + Json(SubstituteCaption) +
-            ",\"substituteRule\":" + Json(SubstituteRule) + ",\"sharedWinnerHint\":" + Json(SharedWinnerHint) + "}";
+            ",\"substituteRule\":" + Json(SubstituteRule) + ",\"sharedWinnerHint\":" + Json(SharedWinnerHint) +
+            ",\"legCount\":" + Json(LegCountCaption) + ",\"openLegs\":" + Json(OpenLegsCaption) + ",\"pairTitle\":" + Json(PairPaysTitle) + "}";
     std::vector<std::string> choices;
     for (int ekuri = 0; ekuri <= MaxEkuris; ++ekuri) choices.push_back(EkuriChoice(ekuri));
     json += ",\"ekuriChoices\":" + JsonList(choices) + ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(0)) + ",\"horseNames\":[";
@@ -214,20 +223,32 @@ ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRa
                                                DivisorFor(t, divisor), {{Horses.begin(), Horses.end()}, firstSubstitute},
                                                {{SecondHorses.begin(), SecondHorses.end()}, secondSubstitute}, decimalSeparator);
     std::string json = "{\"firstRace\":" + std::to_string(matrix.FirstRace) + ",\"secondRace\":" + std::to_string(matrix.SecondRace) +
+                       ",\"legs\":" + Json(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace)) +
+                       ",\"rowNote\":" + Json(CurrentRowNote(RaceLabel(matrix.FirstRace))) +
+                       ",\"columnNote\":" + Json(CurrentRowNote(RaceLabel(matrix.SecondRace))) +
+                       ",\"firstDefaultChoice\":" + Json(DefaultSubstituteChoice(matrix.First.DefaultSubstitute)) +
+                       ",\"secondDefaultChoice\":" + Json(DefaultSubstituteChoice(matrix.Second.DefaultSubstitute)) +
                        ",\"problems\":" + JsonList(matrix.Problems) + ",";
     if (!matrix.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
-    const auto horses = [](const TLegShares& leg) {
+    // Each horse with its share, whether its field is marked, and its header as a screen reader hears it.
+    const auto horses = [](int race, const TLegShares& leg, const std::vector<bool>& current) {
         std::string list = "[";
-        for (const TLegShare& share : leg.Shares)
-            list += (&share == leg.Shares.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(share.Horse) +
-                    ",\"share\":" + Json(share.Text) + ",\"note\":" + Json(ShareNote(share.WithEkuri, share.WithScratched)) + "}";
+        for (std::size_t i = 0; i < leg.Shares.size(); ++i) {
+            const TLegShare& share = leg.Shares[i];
+            list += (i ? ",{" : "{") + std::string("\"horse\":") + std::to_string(share.Horse) + ",\"share\":" + Json(share.Text) +
+                    ",\"note\":" + Json(ShareNote(share.WithEkuri, share.WithScratched)) + ",\"current\":" + (current[i] ? "true" : "false") +
+                    ",\"name\":" + Json(PairHeaderName(race, share.Horse, current[i])) + "}";
+        }
         return list + "]";
     };
-    json += "\"outcome\":\"result\",\"rows\":" + horses(matrix.First) + ",\"columns\":" + horses(matrix.Second) + ",\"cells\":[";
+    json += "\"outcome\":\"result\",\"rows\":" + horses(matrix.FirstRace, matrix.First, matrix.CurrentRows) +
+            ",\"columns\":" + horses(matrix.SecondRace, matrix.Second, matrix.CurrentColumns) + ",\"cells\":[";
     for (const auto& row : matrix.Cells) {
         json += &row == matrix.Cells.data() ? "[" : ",[";
-        for (const TPairCell& cell : row)
-            json += (&cell == row.data() ? "{" : ",{") + EstimateJson(cell.Computed, cell.Estimate, cell.Report) + "}";
+        for (const TPairCell& cell : row) {
+            json += (&cell == row.data() ? "{" : ",{") + EstimateJson(cell.Computed, cell.Estimate, cell.Report);
+            json += (cell.Computed ? ",\"name\":" + Json(PairCellName(cell.Estimate)) : std::string()) + "}";
+        }
         json += "]";
     }
     return Answer(json + "]}");

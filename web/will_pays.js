@@ -1,59 +1,63 @@
 // SPDX-License-Identifier: MIT
-// What each horse of the leg still to run would pay: per horse an AGF field,
-// a scratched box and an eküri chooser, the leg's substitute, and a table
-// with a row per running horse, each row the core's "Hesapla" with that
-// horse's winning share in the open leg. The table follows every change, so it is always
-// current when anyone reaches it; it is not a live region, because a screen
-// reader reading a whole table at each keystroke would drown the typing.
-// Only a paste, which changes many fields at once, is announced.
+// What each horse of the leg still to run would pay, or with two legs to run
+// what each pair of winners would pay. Per horse of an open leg an AGF field,
+// a scratched box and an eküri chooser, and the leg's substitute; below, a
+// table with a row per running horse (each row the core's "Hesapla" with
+// that horse's winning share), or a matrix of the first leg's horses by the
+// second's. The tables follow every change, so they are always current when
+// anyone reaches them; they are not live regions, because a screen reader
+// reading a whole table at each keystroke would drown the typing. Only a
+// paste, which changes many fields at once, is announced.
 import { RACE } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
 
 const part = (id) => document.getElementById(id);
 
-export class WillPays {
-  // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor };
-  // changed() is told after every refresh, so that what was typed is kept.
-  constructor({ rules, core, separator, read, changed = () => {} }) {
-    Object.assign(this, { rules, core, separator, read, changed });
-    this.openRace = 0;  // the leg last chosen to be open, kept across pools; 0: the pool's last
-    this.shown = null;  // the answer on show, so an unchanged table is not rebuilt
-    this.shownPool = null;
+// Seen, not heard: a screen reader hears the text beside it instead.
+const shown = (text) => {
+  const span = document.createElement("span");
+  span.textContent = text;
+  span.setAttribute("aria-hidden", "true");
+  return span;
+};
 
-    this.select = part("openLeg");
-    this.notice = part("pasteNotice");
-    this.message = part("willPaysMessage");
-    this.problems = part("cardProblems");
-    this.substitute = part("substitute");
-    this.region = part("willPaysRegion");
-    this.body = part("willPaysTable").tBodies[0];
+const element = (tag, props = {}, ...children) => {
+  const made = Object.assign(document.createElement(tag), props);
+  made.append(...children);
+  return made;
+};
 
-    // The fields come drawn with the page, read-only until checked here.
-    this.fields = [...part("horseFields").querySelectorAll("input[inputmode]")];
+// One open leg's race card, drawn with the page: its horses' controls (ids
+// horse3, scratched3, ekuri3; the second leg's horseB3 ...) and its substitute.
+class LegCard {
+  constructor({ tag, core, separator, notice, refresh }) {
+    Object.assign(this, { notice, refresh });
+    this.group = part(tag ? "secondLeg" : "firstLeg");
+    this.legName = this.group.querySelector(".leg-name");
+    const horses = part(`horseFields${tag}`);
+    this.fields = [...horses.querySelectorAll("input[inputmode]")];
+    this.scratched = [...horses.querySelectorAll("input[type=checkbox]")];
+    this.ekuris = [...horses.querySelectorAll("select")];
+    this.substitute = part(`substitute${tag}`);
+    // Read-only or disabled until checked here.
     this.fields.forEach((field, index) => {
       guardTyping(field, RACE, core, separator);
-      field.addEventListener("paste", (event) => this.paste(event, index + 1));
+      field.addEventListener("paste", (event) => this.paste(event, core, index + 1));
       field.addEventListener("input", () => {
-        this.notice.textContent = "";
+        notice.textContent = "";
       });
       field.readOnly = false;
     });
-    const horses = part("horseFields");
-    this.scratched = [...horses.querySelectorAll("input[type=checkbox]")];
-    this.ekuris = [...horses.querySelectorAll("select")];
     for (const control of [...this.scratched, ...this.ekuris, this.substitute]) {
       control.disabled = false;
-      control.addEventListener("change", () => this.refresh());
+      control.addEventListener("change", () => refresh());
     }
-    // The chooser's input event reaches the page's own listener too, first:
-    // whichever comes, the table reads the chooser.
-    this.select.addEventListener("change", () => this.refresh());
   }
 
   // A column or a line of numbers fills this horse's field and the next ones.
-  paste(event, horse) {
+  paste(event, core, horse) {
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    const spread = this.core.spreadPaste(text, horse);
+    const spread = core.spreadPaste(text, horse);
     if (!spread.spread) return;  // one number: pasted as usual
     event.preventDefault();
     spread.texts.forEach((agf, i) => {
@@ -80,34 +84,106 @@ export class WillPays {
     this.substitute.value = String(substitute);
   }
 
+  // The group is named by its leg; a scratched horse's field reads as struck out.
+  show(legName, defaultChoice) {
+    this.legName.textContent = legName ? `: ${legName}` : "";
+    this.fields.forEach((field, i) => field.parentElement.classList.toggle("scratched", this.scratched[i].checked));
+    if (defaultChoice !== undefined) this.substitute.options[0].textContent = defaultChoice;
+  }
+}
+
+export class WillPays {
+  // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor };
+  // changed() is told after every refresh, so that what was typed is kept.
+  constructor({ rules, core, separator, read, changed = () => {} }) {
+    Object.assign(this, { rules, core, separator, read, changed });
+    this.texts = rules.willPays.texts;
+    this.openRace = 0;  // the leg last chosen to be open, kept across pools; 0: the pool's last
+    this.openRaces = [0, 0];  // the two legs last chosen; 0: the pool's last two
+    this.shown = null;  // the answer on show, so an unchanged table is not rebuilt
+    this.shownLegs = null;  // the pool and leg count the leg chooser lists
+
+    this.count = part("legCount");
+    this.select = part("openLeg");
+    this.notice = part("pasteNotice");
+    this.message = part("willPaysMessage");
+    this.problems = part("cardProblems");
+    this.region = part("willPaysRegion");
+    this.body = part("willPaysTable").tBodies[0];
+    this.pairRegion = part("pairPaysRegion");
+    this.pairTable = part("pairPaysTable");
+    this.pairNotes = part("pairPaysNotes");
+
+    const refresh = () => this.refresh();
+    this.legs = ["", "B"].map((tag) => new LegCard({ tag, core, separator, notice: this.notice, refresh }));
+    this.count.disabled = false;
+    this.count.addEventListener("change", refresh);
+    // The chooser's input event reaches the page's own listener too, first:
+    // whichever comes, the table reads the chooser.
+    this.select.addEventListener("change", refresh);
+  }
+
+  get twoLegs() {
+    return this.count.value === "2";
+  }
+
+  // What is kept of the horse table between visits.
+  get state() {
+    return { legCount: Number(this.count.value), openRace: this.openRace, openRaces: this.openRaces, ...this.legs[0].card, second: this.legs[1].card };
+  }
+
+  set state({ legCount = 1, openRace = 0, openRaces = [0, 0], substitute, horses, second }) {
+    this.count.value = String(legCount);
+    Object.assign(this, { openRace, openRaces: [...openRaces] });
+    this.legs[0].card = { substitute, horses };
+    if (second) this.legs[1].card = second;
+  }
+
+  // Every horse of both legs as new, one leg to run.
+  clear() {
+    const empty = { substitute: 0, horses: this.legs[0].fields.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
+    this.state = { legCount: 1, openRace: this.openRace, openRaces: this.openRaces, ...empty, second: empty };
+  }
+
   refresh() {
     const { pool, races, amount, hippodrome, poolDivisor } = this.read();
-    if (this.select.options.length > 0) this.openRace = Number(this.select.value);
-    const { substitute, horses } = this.card;
-    const answer = this.core.willPays(pool, this.openRace, substitute, races, amount, hippodrome, poolDivisor, this.separator, horses);
-    this.showLegs(pool, answer.openRace);
-    // A scratched horse's field reads as struck out.
-    horses.forEach((horse, i) => this.fields[i].parentElement.classList.toggle("scratched", horse.scratched));
+    const two = this.twoLegs;
+    this.readLegChooser(two);
+    const [first, second] = this.legs.map((leg) => leg.card);
+    const answer = two
+      ? this.core.pairPays(pool, ...this.openRaces, first, second, races, amount, hippodrome, poolDivisor, this.separator)
+      : this.core.willPays(pool, this.openRace, first.substitute, races, amount, hippodrome, poolDivisor, this.separator, first.horses);
+    const opened = two ? [answer.firstRace, answer.secondRace] : [answer.openRace];
+    this.showLegs(pool, two, opened);
+    this.legs[1].group.hidden = !two;
+    const spoken = this.rules.willPays.spokenRaceLabels;
+    this.legs[0].show(pool >= 0 ? spoken[opened[0] - 1] : "", two ? answer.firstDefaultChoice : answer.defaultChoice);
+    this.legs[1].show(two && pool >= 0 ? spoken[opened[1] - 1] : "", answer.secondDefaultChoice);
     this.changed();
-    const key = JSON.stringify(answer);
+    const key = JSON.stringify([two, answer]);
     if (key === this.shown) return;
     this.shown = key;
 
-    if (answer.defaultChoice !== undefined) this.substitute.options[0].textContent = answer.defaultChoice;
     const problems = answer.problems ?? [];
     // Only a changed list is written, so a screen reader hears a line once.
     if (this.problems.dataset.lines !== JSON.stringify(problems)) {
       this.problems.dataset.lines = JSON.stringify(problems);
-      this.problems.replaceChildren(...problems.map((line) => Object.assign(document.createElement("p"), { textContent: line })));
+      this.problems.replaceChildren(...problems.map((line) => element("p", { textContent: line })));
     }
     const rows = answer.outcome === "result" ? answer.rows : [];
-    this.message.textContent =
-      answer.outcome === "result" ? (rows.length || problems.length ? "" : this.rules.willPays.texts.noHorse) : answer.message;
+    this.message.textContent = answer.outcome === "result" ? (rows.length || problems.length ? "" : this.texts.noHorse) : answer.message;
     this.message.hidden = this.message.textContent === "";
-    this.region.hidden = rows.length === 0;
+    this.region.hidden = two || rows.length === 0;
+    this.pairRegion.hidden = !two || rows.length === 0 || answer.columns.length === 0;
+    this.pairNotes.hidden = this.pairRegion.hidden;
     if (rows.length === 0) return;
+    if (two) this.showPairs(answer);
+    else this.showRows(answer);
+  }
 
-    part("willPaysCaption").textContent = `${this.rules.willPays.texts.title}: ${this.rules.willPays.raceLabels[answer.openRace - 1]}`;
+  showRows(answer) {
+    const { rows } = answer;
+    part("willPaysCaption").textContent = `${this.texts.title}: ${this.rules.willPays.raceLabels[answer.openRace - 1]}`;
     this.body.replaceChildren(...rows.map((row) => this.rowOf(row, answer.spokenCurrentRowNote)));
     part("agfSum").textContent = answer.agfSum;
     part("countSum").textContent = answer.winningCountSum;
@@ -118,50 +194,86 @@ export class WillPays {
 
   // spokenNote: why a row is marked, as a synthesizer should say it ("altıncı koşu", not "6.koşu").
   rowOf(row, spokenNote) {
-    const tr = document.createElement("tr");
-    const horse = document.createElement("th");
-    horse.scope = "row";
-    horse.textContent = String(row.horse);
+    const tr = element("tr");
+    const horse = element("th", { scope: "row", textContent: String(row.horse) });
     if (row.current) {
       tr.className = "current";
-      const mark = document.createElement("span");
-      mark.className = "mark";
-      mark.textContent = " ►";
-      horse.append(mark);
+      horse.append(element("span", { className: "mark", textContent: " ►" }));
       // Heard as "3, altıncı koşu alanındaki AGF", not as the arrow's name.
       horse.setAttribute("aria-label", `${row.horse}, ${spokenNote}`);
     }
-    const cell = (text, className) => {
-      const td = document.createElement("td");
-      td.textContent = text;
-      if (className) td.className = className;
-      return td;
-    };
+    const cell = (text, className = "") => element("td", { textContent: text, className });
     // A share that is more than the horse's own AGF says why.
     const share = cell(row.share || row.agf);
     if (row.note) {
       share.className = "pooled";
-      share.append(Object.assign(document.createElement("span"), { className: "share-note", textContent: ` (${row.note})` }));
+      share.append(element("span", { className: "share-note", textContent: ` (${row.note})` }));
     }
     tr.append(horse, share);
     if ("report" in row) {
-      const report = cell(row.report, "report");
-      report.colSpan = 2;
-      tr.append(report);
+      tr.append(Object.assign(cell(row.report, "report"), { colSpan: 2 }));
     } else {
       tr.append(cell(row.winningCount, "value"), cell(row.payout, "value"));
     }
     return tr;
   }
 
-  // The open leg's chooser lists the chosen pool's legs.
-  showLegs(pool, openRace) {
-    if (pool !== this.shownPool) {
-      this.shownPool = pool;
-      const legs = pool >= 0 ? this.rules.pools[pool].legs : [];
-      this.select.replaceChildren(...legs.map((race) => new Option(this.rules.willPays.raceLabels[race - 1], String(race))));
-      this.select.disabled = legs.length === 0;
+  // The matrix: the first leg's horses down the side, the second's across.
+  // A header is heard by its leg and number (and why it is marked); a cell
+  // shows the payout and is heard with the winning count as well.
+  showPairs(answer) {
+    const labels = this.rules.willPays.raceLabels;
+    part("pairPaysCaption").textContent = `${this.texts.pairTitle}: ${answer.legs}`;
+    const header = (horse, scope, mark) => {
+      const th = element("th", { scope }, String(horse.horse), element("span", { className: "share", textContent: horse.share }));
+      th.setAttribute("aria-label", horse.name);
+      if (horse.current) {
+        th.className = "current";
+        th.append(element("span", { className: "mark", textContent: mark }));
+      }
+      return th;
+    };
+    const corner = element("td", { className: "corner" }, `${labels[answer.firstRace - 1]} ↓`, element("br"), `${labels[answer.secondRace - 1]} →`);
+    this.pairTable.tHead.rows[0].replaceChildren(corner, ...answer.columns.map((column) => header(column, "col", " ▼")));
+    const marked = answer.columns.map((column) => column.current);
+    this.pairTable.tBodies[0].replaceChildren(...answer.rows.map((row, i) => {
+      const tr = element("tr", { className: row.current ? "current" : "" }, header(row, "row", " ►"));
+      answer.cells[i].forEach((cell, j) => {
+        const td = "report" in cell
+          ? element("td", { className: "report", textContent: cell.report })
+          : element("td", { className: "value" }, shown(cell.payout), element("span", { className: "sr-only", textContent: cell.name }));
+        if (marked[j]) td.classList.add("current");
+        tr.append(td);
+      });
+      return tr;
+    }));
+    const [rowNote, columnNote] = this.pairNotes.children;
+    rowNote.hidden = !answer.rows.some((row) => row.current);
+    rowNote.lastElementChild.textContent = answer.rowNote;
+    columnNote.hidden = !marked.some(Boolean);
+    columnNote.lastElementChild.textContent = answer.columnNote;
+    this.pairNotes.hidden = rowNote.hidden && columnNote.hidden;
+  }
+
+  // The leg last chosen, before the chooser is drawn anew.
+  readLegChooser(two) {
+    if (this.select.options.length === 0 || this.shownLegs?.two !== two) return;
+    if (two) this.openRaces = this.select.value.split(",").map(Number);
+    else this.openRace = Number(this.select.value);
+  }
+
+  // The chooser lists the chosen pool's legs, or with two legs its pairs of legs.
+  showLegs(pool, two, opened) {
+    if (this.shownLegs?.pool !== pool || this.shownLegs?.two !== two) {
+      this.shownLegs = { pool, two };
+      const spec = pool >= 0 ? this.rules.pools[pool] : null;
+      const options = !spec ? []
+        : two ? spec.legPairs.map((pair) => new Option(pair.label, `${pair.first},${pair.second}`))
+          : spec.legs.map((race) => new Option(this.rules.willPays.raceLabels[race - 1], String(race)));
+      this.select.replaceChildren(...options);
+      this.select.disabled = options.length === 0;
+      part("openLegCaption").textContent = two ? this.texts.openLegs : this.texts.openLeg;
     }
-    if (pool >= 0) this.select.value = String(openRace);
+    if (pool >= 0) this.select.value = opened.join(",");
   }
 }

@@ -399,6 +399,13 @@ class PageTest(unittest.TestCase):
         self.mark_card()
         self.assertEqual(len(self.table_rows()), 3)
         self.assertEqual(self.axe_violations(), [])
+        # The matrix of two legs, a marked row and column among its headers.
+        self.el("legCount").send_keys("2")
+        self.paste("horseB1", "10,23")
+        self.paste("horseB2", "5")
+        self.assertEqual(len(self.matrix()["rows"]), 3)
+        self.assertEqual(self.axe_violations(), [])
+        self.el("legCount").send_keys(Keys.HOME)  # not "1", which type-ahead would join to the "2" just typed
         self.el("ekuri5").send_keys("2")
         self.assertEqual(self.el("cardProblems").text, "5 numaralı at eküride, ama AGF'si yok.")
         self.assertEqual(self.axe_violations(), [])
@@ -572,7 +579,7 @@ class PageTest(unittest.TestCase):
         actions.key_down(Keys.SHIFT).send_keys(Keys.TAB, Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.focused_id(), "rnek1")
         actions.send_keys(Keys.ENTER).perform()
-        for _ in range(12):
+        for _ in range(14):
             if self.focused_id() == "openLeg":
                 break
             tab()
@@ -717,6 +724,83 @@ class PageTest(unittest.TestCase):
                 self.assertFalse(self.el("RadioButton1").is_selected())
                 self.assertEqual(self.el("willPaysMessage").text, "Önce bahis türünü seçiniz.")
 
+    def matrix(self):
+        """The pair matrix as seen and as heard: its caption, its column headers
+        (scope, name, marked), and each row's header and cells (shown text, name, marked)."""
+        return self.driver.execute_script(
+            "const t = document.getElementById('pairPaysTable');"
+            "if (t.closest('[hidden]')) return null;"
+            "const header = (c) => [c.scope, c.getAttribute('aria-label'), c.classList.contains('current')];"
+            "const cell = (c) => c.tagName === 'TH' ? header(c) : [c.firstChild.textContent, c.querySelector('.sr-only')?.textContent ?? null,"
+            " c.classList.contains('current')];"
+            "return {caption: t.caption.textContent, columns: [...t.tHead.rows[0].cells].slice(1).map(header),"
+            " rows: [...t.tBodies[0].rows].map(r => [r.classList.contains('current'), ...[...r.cells].map(cell)])};")
+
+    def test_two_pasted_columns_give_the_matrix_on_a_phone(self):
+        self.narrow(360)
+        try:
+            self.choose_pool(1)
+            self.menu("rnek1")
+            self.el("legCount").send_keys("2")
+            self.assertEqual(self.el("openLeg").get_attribute("value"), "5,6")  # the pool's last two
+            self.assertEqual(self.el("openLegCaption").text, "Koşacak ayaklar")
+            self.paste_by_keys("horse1", "30\n23,14\n9,5\n")
+            self.paste_by_keys("horseB1", RACE_CARD)
+            # Each leg's horses in a group named by its leg.
+            self.assertEqual(self.driver.execute_script(
+                "return ['firstLeg', 'secondLeg'].map(id => document.getElementById(id))"
+                ".map(g => [g.tagName, g.hidden, g.querySelector('legend').textContent])"),
+                [["FIELDSET", False, "Atların AGF %: beşinci koşu"], ["FIELDSET", False, "Atların AGF %: altıncı koşu"]])
+            matrix = self.matrix()
+            self.assertEqual(matrix["caption"], "Hangi ikili ne verir: 5.koşu ve 6.koşu")
+            self.assertEqual(len(matrix["columns"]), 14)
+            # Race 6 reads 10,23 (horse 3's) and race 5 23,14 (horse 2's): that column and that row are marked.
+            self.assertEqual(matrix["columns"][:3], [["col", "altıncı koşu 1", False], ["col", "altıncı koşu 2", False],
+                                                     ["col", "altıncı koşu 3, altıncı koşu alanındaki AGF", True]])
+            self.assertEqual([row[0] for row in matrix["rows"]], [False, True, False])
+            self.assertEqual([row[1] for row in matrix["rows"]], [["row", "beşinci koşu 1", False],
+                                                                  ["row", "beşinci koşu 2, beşinci koşu alanındaki AGF", True],
+                                                                  ["row", "beşinci koşu 3", False]])
+            # (23,14; 10,23) is the six-leg example, 940 adet, 2030 tl; (30; 10,23):
+            # K a1..a4 x 30 x 10,23 / 10^12 = 1218.12: 1218 adet, round(1566.39) = 1566 tl.
+            self.assertEqual(matrix["rows"][1][2 + 2], ["2030 tl", "2030 tl, 940 adet", True])
+            self.assertEqual(matrix["rows"][0][2 + 2], ["1566 tl", "1566 tl, 1218 adet", True])
+            self.assertEqual(matrix["rows"][0][2 + 1][2], False)
+            # Horse 9's 5x is no number: its column reports it, the others give figures.
+            self.assertEqual({row[2 + 8][0] for row in matrix["rows"]}, {"'5x' is not a valid floating point value."})
+            self.assertNotIn(None, [cell[1] for row in matrix["rows"] for cell in row[2:2 + 8]])
+            # The page itself does not scroll sideways; the matrix does, within its region.
+            self.assertLessEqual(self.driver.execute_script(
+                "return document.documentElement.scrollWidth - document.documentElement.clientWidth"), 0)
+            # By keyboard: from the second leg's substitute to the matrix, which
+            # the arrow keys scroll while its row headers stay in view.
+            self.el("substituteB").send_keys("0")
+            browsers.actions(self.driver).send_keys(Keys.TAB).perform()
+            self.assertEqual(self.focused_id(), "pairPaysRegion")
+            browsers.actions(self.driver).send_keys(*[Keys.ARROW_RIGHT] * 6).perform()
+            WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+                "return document.getElementById('pairPaysRegion').scrollLeft > 20"))
+            self.assertEqual(self.driver.execute_script(
+                "const r = document.getElementById('pairPaysRegion').getBoundingClientRect();"
+                "const h = document.getElementById('pairPaysTable').tBodies[0].rows[0].cells[0].getBoundingClientRect();"
+                "return [Math.round(h.left - r.left), h.right < r.right]"), [0, True])
+        finally:
+            if ENGINE == "webkit":
+                self.driver.switch_to.default_content()
+            self.driver.set_window_size(1280, 800)
+        # Both legs come back after a reload; with one leg again, its table, the second leg kept aside.
+        self.load()
+        self.assertEqual(self.el("legCount").get_attribute("value"), "2")
+        self.assertEqual(self.el("horseB3").get_attribute("value"), "10,23")
+        self.assertEqual(self.matrix()["rows"][1][2 + 2][0], "2030 tl")
+        self.el("legCount").send_keys("1")
+        self.assertIsNone(self.matrix())
+        self.assertFalse(self.el("secondLeg").is_displayed())
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "6")
+        # Horse 2's 23,14 in race 6 beside race 5's own 23,14: K a1..a4 x 23,14 x 23,14 / 10^12
+        # = 2125.31: 2125 adet, round(897.82) = 898 tl.
+        self.assertEqual(self.table_rows()[1], [["2", "23,14", "2125 adet", "898 tl"], False])
+
     def test_typing_over_a_selection_replaces_it(self):
         cases = [
             # field, text, selection, typed key, text afterwards
@@ -773,7 +857,7 @@ class PageTest(unittest.TestCase):
         modes = self.driver.execute_script(
             "return [...document.querySelectorAll('input:not([type=radio]):not([type=checkbox])')].map(f => f.id + ' ' + f.inputMode)")
         expected = ["ComboBox1 "] + [f"edit{n} decimal" for n in range(2, 8)] + ["edit1 numeric"] + \
-            [f"horse{n} decimal" for n in range(1, 25)]
+            [f"horse{n} decimal" for n in range(1, 25)] + [f"horseB{n} decimal" for n in range(1, 25)]
         self.assertEqual(sorted(modes), sorted(expected))
 
     def test_error_reports_keep_quotes_backslashes_and_control_characters(self):
