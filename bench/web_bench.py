@@ -17,7 +17,11 @@ Reports
     with when the page's pools can first be chosen and when its fields first
     take typing (once its core is ready);
   - one "Hesapla" through the page's core call, WebAssembly under node
-    against native, as a ratio.
+    against native, as a ratio, and one recompute of a 24 x 24 matrix of
+    pairs the same way;
+  - one change typed with a 24 x 24 matrix on show, in the page in Chromium
+    (the core's 576 estimates and the matrix drawn anew), as the machine is
+    and with the CPU slowed 4x; the window's figure is bench/matrix_bench.
 Goals: the site at most 128 KiB gzip; the first result at most 1.5x the plain
 page; a core call at most 3x native.
 """
@@ -145,11 +149,58 @@ def core_calls():
     print(f"  native {spread(n)}")
     print(f"  wasm   {spread(w)}")
     print(f"  ratio of medians {statistics.median(w) / statistics.median(n):.2f}  (goal 3)")
+    n, w = [v / 1e6 for v in native["pairNsPerCall"]], [v / 1e6 for v in wasm["pairNsPerCall"]]
+    print("One recompute of a 24 x 24 matrix of pairs through the core call (576 estimates), ms, 15 rounds:")
+    print(f"  native {spread(n)}")
+    print(f"  wasm   {spread(w)}")
+    print(f"  ratio of medians {statistics.median(w) / statistics.median(n):.2f}")
+
+
+def matrix_in_page(runs, slowdown=1):
+    """One change typed into a horse field with two legs of 24 horses: the
+    input event's whole handling (the core's 576 estimates and the matrix
+    drawn anew), in the page in Chromium."""
+    from selenium.webdriver.support.ui import WebDriverWait
+
+    site = Server(SITE)
+    driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
+    try:
+        driver.get(site.url)
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+        times = driver.execute_script("""
+          const id = (x) => document.getElementById(x);
+          id("RadioButton1").click();
+          id("rnek1").click();
+          id("legCount").value = "2";
+          id("legCount").dispatchEvent(new Event("change"));
+          for (let h = 1; h <= 24; h++) {
+            id("horse" + h).value = `${Math.floor((h - 1) / 2) + 1}${h % 2 ? "" : ",5"}`;
+            id("horseB" + h).value = `${Math.floor((24 - h) / 2) + 1}${(25 - h) % 2 ? "" : ",5"}`;
+          }
+          const times = [];
+          for (let run = 0; run <= arguments[0]; run++) {
+            const field = id("horse1");
+            field.value = run % 2 ? "1" : "1,5";
+            const start = performance.now();
+            field.dispatchEvent(new InputEvent("input", { bubbles: true }));
+            if (run) times.push(performance.now() - start);
+          }
+          if (id("pairPaysTable").tBodies[0].rows.length !== 24) throw new Error("no 24 x 24 matrix");
+          return times;""", runs)
+    finally:
+        driver.quit()
+        site.stop()
+    cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
+    print(f"A change in the page with a 24 x 24 matrix, ms ({runs} changes{cpu}; one frame is 16.7):")
+    print(f"  {spread(times)}")
 
 
 if __name__ == "__main__":
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
     sizes()
     core_calls()
+    matrix_in_page(runs)
+    matrix_in_page(runs, slowdown=4)
     first_results(runs)
     first_results(runs, slowdown=4)

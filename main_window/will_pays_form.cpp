@@ -92,8 +92,7 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
     announcer_ = new TAnnouncer(this);
     announcer_->setObjectName(QStringLiteral("Announcer"));
 
-    PairTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    PairTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    PairTable->verticalHeader()->setDefaultSectionSize(Table->verticalHeader()->defaultSectionSize());
     PairTable->hide();
     PairNotes->hide();
 
@@ -377,6 +376,8 @@ void TWillPaysForm::ShowPairs(const TPairPays& matrix)
     if (anyColumn) notes << QStringLiteral("▼ ") + FromUtf8(::CurrentRowNote(RaceLabel(matrix.SecondRace)));
     PairNotes->setText(notes.join(QStringLiteral("    ")));
     if (!shown) return;
+    // Filled whole, then sized once: sized by contents at every item, 576 cells take a second.
+    PairTable->setUpdatesEnabled(false);
     const auto header = [](int race, const TLegShare& share, bool current, const QString& text) {
         auto* item = new QTableWidgetItem(text);
         item->setData(Qt::AccessibleTextRole, FromUtf8(PairHeaderName(race, share.Horse, current)));
@@ -407,6 +408,8 @@ void TWillPaysForm::ShowPairs(const TPairPays& matrix)
             if (matrix.CurrentRows[i] || matrix.CurrentColumns[j]) item->setBackground(CurrentRowColour);
             PairTable->setItem(static_cast<int>(i), static_cast<int>(j), item);
         }
+    PairTable->resizeColumnsToContents();
+    PairTable->setUpdatesEnabled(true);
 }
 
 // The first time it opens, the table stands beside the main window, on the

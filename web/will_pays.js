@@ -236,23 +236,46 @@ export class WillPays {
     const corner = element("td", { className: "corner" }, `${labels[answer.firstRace - 1]} ↓`, element("br"), `${labels[answer.secondRace - 1]} →`);
     this.pairTable.tHead.rows[0].replaceChildren(corner, ...answer.columns.map((column) => header(column, "col", " ▼")));
     const marked = answer.columns.map((column) => column.current);
-    this.pairTable.tBodies[0].replaceChildren(...answer.rows.map((row, i) => {
-      const tr = element("tr", { className: row.current ? "current" : "" }, header(row, "row", " ►"));
-      answer.cells[i].forEach((cell, j) => {
-        const td = "report" in cell
-          ? element("td", { className: "report", textContent: cell.report })
-          : element("td", { className: "value" }, shown(cell.payout), element("span", { className: "sr-only", textContent: cell.name }));
-        if (marked[j]) td.classList.add("current");
-        tr.append(td);
+    // The cells are written over where the matrix keeps its shape, not made
+    // anew: a change typed with 24 horses in each leg rewrites 576 of them.
+    const body = this.pairTable.tBodies[0];
+    while (body.rows.length > answer.rows.length) body.lastElementChild.remove();
+    answer.rows.forEach((row, i) => {
+      const tr = body.rows[i] ?? body.appendChild(element("tr"));
+      tr.className = row.current ? "current" : "";
+      const cells = [header(row, "row", " ►"), ...answer.cells[i].map((cell, j) => this.cellOf(cell, tr.cells[j + 1], marked[j]))];
+      cells.forEach((cell, k) => {
+        if (tr.cells[k] !== cell) (tr.cells[k] ? tr.cells[k].replaceWith(cell) : tr.append(cell));
       });
-      return tr;
-    }));
+      while (tr.cells.length > cells.length) tr.lastElementChild.remove();
+    });
     const [rowNote, columnNote] = this.pairNotes.children;
     rowNote.hidden = !answer.rows.some((row) => row.current);
     rowNote.lastElementChild.textContent = answer.rowNote;
     columnNote.hidden = !marked.some(Boolean);
     columnNote.lastElementChild.textContent = answer.columnNote;
     this.pairNotes.hidden = rowNote.hidden && columnNote.hidden;
+  }
+
+  // A cell of the matrix: its payout shown, and heard with the winning count;
+  // or the report of why it has no figures. An earlier cell of the same kind
+  // is written over.
+  cellOf(cell, earlier, marked) {
+    let td = earlier;
+    if ("report" in cell) {
+      if (td?.className.startsWith("report") !== true || td.childElementCount !== 0) td = element("td");
+      td.textContent = cell.report;
+      td.className = "report";
+    } else {
+      if (td?.className.startsWith("value") !== true) {
+        td = element("td", {}, shown(""), element("span", { className: "sr-only" }));
+      }
+      td.className = "value";
+      if (td.firstChild.textContent !== cell.payout) td.firstChild.textContent = cell.payout;
+      if (td.lastChild.textContent !== cell.name) td.lastChild.textContent = cell.name;
+    }
+    if (marked) td.classList.add("current");
+    return td;
   }
 
   // The leg last chosen, before the chooser is drawn anew.

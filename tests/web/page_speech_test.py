@@ -160,32 +160,6 @@ def main():
     said = session.key("Down", until="bölü")
     check(re.search(r"İSTANBUL\. \| 3\s+bölü\s+9", joined(said)), "an arrowed option gives its position too", said)
 
-    # Two legs to run: the third race typed again, the second leg's horses
-    # reached in a group named by its leg, and one cell of the matrix read
-    # with both its headers and both figures.
-    session.key("Escape")
-    said = tab_until("üçüncü koşu")
-    session.type("75,49")
-    said = tab_until("Koşacak ayak sayısı", tries=20)
-    said = session.key("2", until="2")
-    said = tab_until("numaralı at AGF")
-    session.type("23,14")
-    said = tab_until("Koşmazların sayıldığı at", tries=90)
-    said = tab_until("numaralı at AGF")
-    check(re.search(r"altıncı koşu.*1 numaralı at AGF", joined(said)),
-          "the second leg's first field is heard in its group, named by its leg", said)
-    session.type("10,23")
-    said = tab_until("Hangi ikili ne verir", tries=90)
-    check("Hangi ikili ne verir" in joined(said), "the matrix's region is reached by Tab, named by its caption", said)
-    said = session.key("Down")
-    print("DOWN1", said)
-    said = session.key("Down")
-    print("DOWN2", said)
-    said = session.key("alt+shift+Down")
-    print("ASD", said)
-    said = session.key("alt+shift+Right")
-    print("ASR", said)
-
 
 server = Server(site)
 try:

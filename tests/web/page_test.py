@@ -769,6 +769,11 @@ class PageTest(unittest.TestCase):
             # Horse 9's 5x is no number: its column reports it, the others give figures.
             self.assertEqual({row[2 + 8][0] for row in matrix["rows"]}, {"'5x' is not a valid floating point value."})
             self.assertNotIn(None, [cell[1] for row in matrix["rows"] for cell in row[2:2 + 8]])
+            # Race 1 at 11,5 for 5,75 changes every cell, shown and heard alike:
+            # K x 11,5 x 5,42 x 75,49 x 30,95 x 23,14 x 10,23 / 10^12 = 1879.17: 1879 adet, round(1015.36) = 1015 tl.
+            self.paste("edit2", "11,5")
+            self.assertEqual(self.matrix()["rows"][1][2 + 2], ["1015 tl", "1015 tl, 1879 adet", True])
+            self.paste("edit2", "5,75")
             # The page itself does not scroll sideways; the matrix does, within its region.
             self.assertLessEqual(self.driver.execute_script(
                 "return document.documentElement.scrollWidth - document.documentElement.clientWidth"), 0)
