@@ -163,7 +163,7 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
     const double openValue = FieldValue(fkRace, raceTexts[static_cast<std::size_t>(open - 1)], decimalSeparator);
     for (const TLegShare& share : leg.Shares) {
         TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}};
-            row.Current = ReadsAsField(share, openValue, decimalSeparator);
+        row.Current = ReadsAsField(share, openValue, decimalSeparator);
         TPairCell outcome = ComputeWithShares(t, raceTexts, amountText, divisor, {{open, &share}}, decimalSeparator);
         row.Computed = outcome.Computed;
         row.Estimate = outcome.Estimate;

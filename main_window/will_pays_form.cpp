@@ -16,10 +16,10 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -207,8 +207,10 @@ void TWillPaysForm::ShowLegs(std::optional<TBetType> pool, bool two)
 {
     if (OpenLeg->count() > 0 && two == shownTwo_) {
         const int chosen = OpenLeg->currentData().toInt();
-        if (two) openRaces_ = {chosen / 10, chosen % 10};
-        else openRace_ = chosen;
+        if (two)
+            openRaces_ = {chosen / 10, chosen % 10};
+        else
+            openRace_ = chosen;
     }
     LegCount->setEnabled(pool.has_value());
     if (pool == shownPool_ && two == shownTwo_) return;
@@ -277,17 +279,17 @@ void TWillPaysForm::Refresh()
         const int chosen = OpenLeg->currentData().toInt();
         const TPairPays matrix = CalculatePairPays(*pool, chosen / 10, chosen % 10, state_.Races, state_.Amount, state_.Divisor,
                                                    CardOf(legs_[0]), CardOf(legs_[1]), separator);
-        for (const auto& [leg, race, shares] : {std::tuple{&legs_[0], matrix.FirstRace, &matrix.First},
-                                                std::tuple{&legs_[1], matrix.SecondRace, &matrix.Second}}) {
+        for (const auto& [leg, race, shares] :
+             {std::tuple{&legs_[0], matrix.FirstRace, &matrix.First}, std::tuple{&legs_[1], matrix.SecondRace, &matrix.Second}}) {
             leg->Group->setTitle(FromUtf8(HorseAgfsCaption) + QStringLiteral(": ") + FromUtf8(RaceLabel(race)));
             leg->Group->setAccessibleName(FromUtf8(HorseAgfsCaption) + QStringLiteral(": ") + FromUtf8(SpokenRaceLabel(race)));
             leg->Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(shares->DefaultSubstitute)));
         }
         ShowProblems(matrix.Problems);
-        showMessage(!matrix.Filled                                            ? MissingInputMessage
-                    : !matrix.Problems.empty()                                ? std::string_view()
+        showMessage(!matrix.Filled                                                ? MissingInputMessage
+                    : !matrix.Problems.empty()                                    ? std::string_view()
                     : matrix.First.Shares.empty() || matrix.Second.Shares.empty() ? NoHorseMessage
-                                                                              : std::string_view());
+                                                                                  : std::string_view());
         Table->hide();
         CurrentRowNote->hide();
         ShowPairs(matrix);

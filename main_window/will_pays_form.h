@@ -64,7 +64,7 @@ private:
     TAnnouncer* announcer_ = nullptr;  // tells a screen reader what a paste did
     std::optional<TBetType> shownPool_;
     bool shownTwo_ = false;
-    int openRace_ = 0;                // the leg last chosen to be open; 0: the pool's last
-    std::pair<int, int> openRaces_;   // the two legs last chosen; 0: the pool's last two
+    int openRace_ = 0;               // the leg last chosen to be open; 0: the pool's last
+    std::pair<int, int> openRaces_;  // the two legs last chosen; 0: the pool's last two
     bool placed_ = false;
 };

@@ -654,8 +654,7 @@ TEST(PairPays, MarksTheRowAndColumnOfTheRaceFields)
     EXPECT_EQ(matrix.CurrentRows, (std::vector<bool>{false, true}));
     EXPECT_EQ(matrix.CurrentColumns, (std::vector<bool>{true, true, true}));
     // Legs 4 and 6 open: the rows follow race 4's field (30,95), not race 5's.
-    matrix = CalculatePairPays(btPick6, 4, 6, races, "1907864", 7, TLegCard{{Runs("23,14"), Runs("30,95")}},
-                               TLegCard{{Runs("1")}}, ",");
+    matrix = CalculatePairPays(btPick6, 4, 6, races, "1907864", 7, TLegCard{{Runs("23,14"), Runs("30,95")}}, TLegCard{{Runs("1")}}, ",");
     EXPECT_EQ(matrix.CurrentRows, (std::vector<bool>{false, true}));
     EXPECT_EQ(matrix.CurrentColumns, (std::vector<bool>{false}));
     // What a screen reader hears of a header and a cell.

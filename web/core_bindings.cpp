@@ -87,7 +87,8 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
         for (std::size_t i = 0; i < legs.size(); ++i)
             for (std::size_t j = i + 1; j < legs.size(); ++j, comma = ",")
                 json += std::string(comma) + "{\"first\":" + std::to_string(legs[i]) + ",\"second\":" + std::to_string(legs[j]) +
-                        ",\"label\":" + Json(OpenLegsLabel(legs[i], legs[j])) + ",\"spoken\":" + Json(OpenLegsLabel(legs[i], legs[j], true)) + "}";
+                        ",\"label\":" + Json(OpenLegsLabel(legs[i], legs[j])) +
+                        ",\"spoken\":" + Json(OpenLegsLabel(legs[i], legs[j], true)) + "}";
         json += "],\"keepsAmount\":" + std::string(SelectionKeepsAmount(t) ? "true" : "false") + ",\"example\":{\"races\":[";
         for (std::size_t race = 0; race < example.Races.size(); ++race)
             json += (race ? "," : "") + Json(ExampleText(example.Races[race], decimalSeparator));
@@ -114,7 +115,8 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"noPool\":" + Json(NoPoolMessage) + ",\"noHorse\":" + Json(NoHorseMessage) + ",\"scratched\":" + Json(ScratchedColumn) +
             ",\"ekuri\":" + Json(EkuriColumn) + ",\"substitute\":" + Json(SubstituteCaption) +
             ",\"substituteRule\":" + Json(SubstituteRule) + ",\"sharedWinnerHint\":" + Json(SharedWinnerHint) +
-            ",\"legCount\":" + Json(LegCountCaption) + ",\"openLegs\":" + Json(OpenLegsCaption) + ",\"pairTitle\":" + Json(PairPaysTitle) + "}";
+            ",\"legCount\":" + Json(LegCountCaption) + ",\"openLegs\":" + Json(OpenLegsCaption) + ",\"pairTitle\":" + Json(PairPaysTitle) +
+            "}";
     std::vector<std::string> choices;
     for (int ekuri = 0; ekuri <= MaxEkuris; ++ekuri) choices.push_back(EkuriChoice(ekuri));
     json += ",\"ekuriChoices\":" + JsonList(choices) + ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(0)) + ",\"horseNames\":[";
@@ -236,8 +238,9 @@ ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRa
         for (std::size_t i = 0; i < leg.Shares.size(); ++i) {
             const TLegShare& share = leg.Shares[i];
             list += (i ? ",{" : "{") + std::string("\"horse\":") + std::to_string(share.Horse) + ",\"share\":" + Json(share.Text) +
-                    ",\"note\":" + Json(ShareNote(share.WithEkuri, share.WithScratched)) + ",\"current\":" + (current[i] ? "true" : "false") +
-                    ",\"name\":" + Json(PairHeaderName(race, share.Horse, current[i])) + "}";
+                    ",\"note\":" + Json(ShareNote(share.WithEkuri, share.WithScratched)) +
+                    ",\"current\":" + (current[i] ? "true" : "false") + ",\"name\":" + Json(PairHeaderName(race, share.Horse, current[i])) +
+                    "}";
         }
         return list + "]";
     };
