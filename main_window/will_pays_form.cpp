@@ -65,6 +65,7 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
     // elsewhere it is the combo box's name.
     OpenLeg->setAccessibleName(OpenLegLabel->text());
     OpenLeg->setEnabled(false);
+    OpenLeg->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // a pair of legs is wider than one
     legs_[0] = {HorseFields, Substitute, {}, {}, {}};
     legs_[1] = {SecondHorseFields, SecondSubstitute, {}, {}, {}};
     SubstituteLabel->setText(FromUtf8(SubstituteCaption));
