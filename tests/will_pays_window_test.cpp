@@ -145,6 +145,15 @@ private slots:
         QCOMPARE(table->HorseFields->title(), QString("Atların AGF %: 5.koşu"));
         QCOMPARE(table->SecondHorseFields->title(), QString("Atların AGF %: 6.koşu"));
         QCOMPARE(table->SecondHorseFields->accessibleName(), QString("Atların AGF %: altıncı koşu"));
+        // By Tab from the first leg's substitute to the second leg's first horse, scrolled into view.
+        QWidget* view = table->HorseCards->viewport();
+        const auto inView = [&](QWidget* field) { return view->rect().contains(QRect(field->mapTo(view, QPoint(0, 0)), field->size())); };
+        QCoreApplication::processEvents();          // the second card laid out
+        QVERIFY(!inView(table->HorseField(1, 1)));  // below the first leg's card until then
+        table->Substitute->setFocus();
+        QTest::keyClick(table->Substitute, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->HorseField(1, 1)));
+        QVERIFY(inView(table->HorseField(1, 1)));
         w.user.Paste(table->HorseField(1), QStringLiteral("30\n23,14\n"), false);
         w.user.Paste(table->HorseField(1, 1), RaceCard, false);
         QCOMPARE(table->HorseField(3, 1)->Text(), QString("10,23"));
