@@ -191,12 +191,6 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
     // Each leg's contradictions, after its name.
     for (const auto& [race, leg] : {std::pair{a, &matrix.First}, std::pair{b, &matrix.Second}})
         for (const std::string& line : leg->Problems) matrix.Problems.push_back(RaceLabel(race) + ": " + line);
-    // Both open legs are filled by the pair itself.
-    std::array<std::string, 6> filled = raceTexts;
-    filled[static_cast<std::size_t>(a - 1)] = filled[static_cast<std::size_t>(b - 1)] = "1";
-    matrix.Filled = RequiredFieldsFilled(t, filled, amountText, decimalSeparator);
-    if (!matrix.Filled || !matrix.Problems.empty()) return matrix;
-
     const auto marks = [&](int race, const TLegShares& leg) {
         const double field = FieldValue(fkRace, raceTexts[static_cast<std::size_t>(race - 1)], decimalSeparator);
         std::vector<bool> current;
@@ -204,7 +198,13 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
         return current;
     };
     matrix.CurrentRows = marks(a, matrix.First);
-    matrix.CurrentColumns = marks(b, matrix.Second);
+    matrix.CurrentColumns = marks(b, matrix.Second);  // one for each share, beside a problem too
+    // Both open legs are filled by the pair itself.
+    std::array<std::string, 6> filled = raceTexts;
+    filled[static_cast<std::size_t>(a - 1)] = filled[static_cast<std::size_t>(b - 1)] = "1";
+    matrix.Filled = RequiredFieldsFilled(t, filled, amountText, decimalSeparator);
+    if (!matrix.Filled || !matrix.Problems.empty()) return matrix;
+
     for (const TLegShare& row : matrix.First.Shares) {
         std::vector<TPairCell>& cells = matrix.Cells.emplace_back();
         for (const TLegShare& column : matrix.Second.Shares)

@@ -637,6 +637,12 @@ TEST(PairPays, MessagesInsteadOfCells)
                                TLegCard{{Runs("1", 2), Runs("", 2)}}, ",");
     EXPECT_EQ(matrix.Problems, (std::vector<std::string>{"3.koşu: Bütün atlar koşmaz.", "5.koşu: 2 numaralı at eküride, ama AGF'si yok."}));
     EXPECT_TRUE(matrix.Cells.empty());
+    // One leg's problem: the other's shares stand, each with its mark.
+    matrix = CalculatePairPays(btPick6, 5, 6, SixLegExample, "1907864", 7, TLegCard{{Runs("23,14"), Runs("1")}},
+                               TLegCard{{Runs("1", 2), Runs("", 2)}}, ",");
+    EXPECT_EQ(matrix.Problems, (std::vector<std::string>{"6.koşu: 2 numaralı at eküride, ama AGF'si yok."}));
+    EXPECT_EQ(matrix.CurrentRows, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(matrix.CurrentColumns.empty());
     // Legs that are not two of the pool's give its last two.
     EXPECT_EQ(OpenLegsOf(btPick4, 1, 2), std::pair(5, 6));
     EXPECT_EQ(OpenLegsOf(btPick4, 4, 3), std::pair(5, 6));
