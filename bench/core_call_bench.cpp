@@ -5,6 +5,7 @@
 // node), so that bench/web_bench.py can set the two side by side. Prints one
 // line of JSON: nanoseconds per call in each round.
 #include "core_bindings.h"
+#include "will_pays.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,7 +17,6 @@ int main()
     constexpr int Rounds = 15;
     constexpr int Calls = 4000;
     constexpr int PairCalls = 10;
-    constexpr int MaxHorsesInBench = 24;
     std::string out = "{\"nsPerCall\":[";
     std::size_t checksum = 0;
     for (int round = 0; round < Rounds; ++round) {
@@ -27,15 +27,15 @@ int main()
         out += (round ? "," : "") + std::to_string(spent.count() / Calls);
     }
     // Two race cards of 24 horses, AGFs from 0,5 to 12, as typed.
-    std::string agfs[MaxHorsesInBench];
-    for (int h = 0; h < MaxHorsesInBench; ++h) agfs[h] = std::to_string(h / 2 + 1) + (h % 2 ? ",5" : "");
+    std::string agfs[MaxHorses];
+    for (int h = 0; h < MaxHorses; ++h) agfs[h] = std::to_string(h / 2 + 1) + (h % 2 ? ",5" : "");
     out += "],\"pairNsPerCall\":[";
     for (int round = 0; round < Rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < PairCalls; ++i) {
-            for (int h = 1; h <= MaxHorsesInBench; ++h) {
+            for (int h = 1; h <= MaxHorses; ++h) {
                 altili_set_horse(h, agfs[h - 1].c_str(), 0, 0);
-                altili_set_second_horse(h, agfs[MaxHorsesInBench - h].c_str(), 0, 0);
+                altili_set_second_horse(h, agfs[MaxHorses - h].c_str(), 0, 0);
             }
             checksum += std::strlen(altili_pair_pays(0, 5, 6, 0, 0, "5,75", "5,42", "75,49", "30,95", "", "", "1907864", "ADANA", 0, ","));
         }

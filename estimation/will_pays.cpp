@@ -182,6 +182,15 @@ std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace)
     return {legs[legs.size() - 2], legs.back()};
 }
 
+std::vector<std::pair<int, int>> OpenLegPairs(TBetType t)
+{
+    const auto legs = LegFieldsOf(t);
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t i = 0; i < legs.size(); ++i)
+        for (std::size_t j = i + 1; j < legs.size(); ++j) pairs.emplace_back(legs[i], legs[j]);
+    return pairs;
+}
+
 TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
                             std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
                             std::string_view decimalSeparator)
@@ -297,6 +306,11 @@ std::string SpokenRaceLabel(int race)
 }
 
 std::string CurrentRowNote(std::string_view raceLabel) { return std::string(raceLabel) + " alanındaki AGF"; }
+
+std::string LegGroupTitle(int race, bool spoken)
+{
+    return std::string(HorseAgfsCaption) + ": " + (spoken ? SpokenRaceLabel(race) : RaceLabel(race));
+}
 
 std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken)
 {

@@ -112,6 +112,8 @@ struct TPairPays {
 };
 // The two open legs: firstRace < secondRace when both are legs of t, else t's last two.
 std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
+// Every pair of t's legs that may be the two still to run, in the order a chooser lists them.
+std::vector<std::pair<int, int>> OpenLegPairs(TBetType t);
 TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
                             std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
                             std::string_view decimalSeparator);
@@ -180,6 +182,8 @@ inline constexpr std::string_view LegCountCaption = "Koşacak ayak sayısı";
 inline constexpr std::string_view OpenLegsCaption = "Koşacak ayaklar";
 inline constexpr std::string_view PairPaysTitle = "Hangi ikili ne verir";
 std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken = false);
+// A leg's horses as their group is named: "Atların AGF %: 5.koşu", or spoken.
+std::string LegGroupTitle(int race, bool spoken = false);
 std::string PairHeaderName(int race, int horse, bool current);
 std::string PairCellName(const TPayoutEstimate& estimate);
 // A race's label, "6.koşu".

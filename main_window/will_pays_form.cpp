@@ -23,7 +23,6 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -223,23 +222,29 @@ void TWillPaysForm::ShowLegs(std::optional<TBetType> pool, bool two)
     OpenLeg->clear();
     OpenLeg->setEnabled(pool.has_value());
     if (!pool) return;
-    const auto legs = LegFieldsOf(*pool);
     if (two) {
         // A pair of legs a and b is the item's data 10 a + b.
-        for (std::size_t i = 0; i < legs.size(); ++i)
-            for (std::size_t j = i + 1; j < legs.size(); ++j) {
-                OpenLeg->addItem(FromUtf8(OpenLegsLabel(legs[i], legs[j])), legs[i] * 10 + legs[j]);
-                OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(OpenLegsLabel(legs[i], legs[j], true)), Qt::AccessibleTextRole);
-            }
+        for (const auto& [a, b] : OpenLegPairs(*pool)) {
+            OpenLeg->addItem(FromUtf8(OpenLegsLabel(a, b)), a * 10 + b);
+            OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(OpenLegsLabel(a, b, true)), Qt::AccessibleTextRole);
+        }
         const auto [a, b] = OpenLegsOf(*pool, openRaces_.first, openRaces_.second);
         OpenLeg->setCurrentIndex(OpenLeg->findData(a * 10 + b));
         return;
     }
-    for (int race : legs) {
+    for (int race : LegFieldsOf(*pool)) {
         OpenLeg->addItem(FromUtf8(RaceLabel(race)), race);
         OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(SpokenRaceLabel(race)), Qt::AccessibleTextRole);
     }
     OpenLeg->setCurrentIndex(OpenLeg->findData(OpenLegOf(*pool, openRace_)));
+}
+
+// A leg's group named by its race, and its substitute's default naming the horse it takes.
+void TWillPaysForm::ShowLeg(const TLegControls& leg, int race, int defaultSubstitute)
+{
+    leg.Group->setTitle(FromUtf8(LegGroupTitle(race)));
+    leg.Group->setAccessibleName(FromUtf8(LegGroupTitle(race, true)));
+    leg.Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(defaultSubstitute)));
 }
 
 // A card's contradictions in red, told to a screen reader as they change, as
@@ -280,12 +285,8 @@ void TWillPaysForm::Refresh()
         const int chosen = OpenLeg->currentData().toInt();
         const TPairPays matrix = CalculatePairPays(*pool, chosen / 10, chosen % 10, state_.Races, state_.Amount, state_.Divisor,
                                                    CardOf(legs_[0]), CardOf(legs_[1]), separator);
-        for (const auto& [leg, race, shares] :
-             {std::tuple{&legs_[0], matrix.FirstRace, &matrix.First}, std::tuple{&legs_[1], matrix.SecondRace, &matrix.Second}}) {
-            leg->Group->setTitle(FromUtf8(HorseAgfsCaption) + QStringLiteral(": ") + FromUtf8(RaceLabel(race)));
-            leg->Group->setAccessibleName(FromUtf8(HorseAgfsCaption) + QStringLiteral(": ") + FromUtf8(SpokenRaceLabel(race)));
-            leg->Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(shares->DefaultSubstitute)));
-        }
+        ShowLeg(legs_[0], matrix.FirstRace, matrix.First.DefaultSubstitute);
+        ShowLeg(legs_[1], matrix.SecondRace, matrix.Second.DefaultSubstitute);
         ShowProblems(matrix.Problems);
         showMessage(!matrix.Filled                                                ? MissingInputMessage
                     : !matrix.Problems.empty()                                    ? std::string_view()
@@ -301,10 +302,7 @@ void TWillPaysForm::Refresh()
     const int open = OpenLegOf(*pool, OpenLeg->currentData().toInt());
     const TLegCard card = CardOf(legs_[0]);
     const TWillPays table = CalculateWillPays(*pool, open, state_.Races, state_.Amount, state_.Divisor, card, separator);
-    HorseFields->setTitle(FromUtf8(HorseAgfsCaption) + QStringLiteral(": ") + FromUtf8(RaceLabel(open)));
-    HorseFields->setAccessibleName(FromUtf8(HorseAgfsCaption) + QStringLiteral(": ") + FromUtf8(SpokenRaceLabel(open)));
-
-    Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(table.DefaultSubstitute)));
+    ShowLeg(legs_[0], open, table.DefaultSubstitute);
     ShowProblems(table.Problems);
     showMessage(!table.Filled             ? MissingInputMessage
                 : !table.Problems.empty() ? std::string_view()

@@ -54,6 +54,7 @@ private:
     QWidget* BuildLeg(TLegControls& leg, QGridLayout* grid, const QString& tag, QWidget* previous);
     TLegCard CardOf(const TLegControls& leg) const;
     void ShowLegs(std::optional<TBetType> pool, bool two);
+    void ShowLeg(const TLegControls& leg, int race, int defaultSubstitute);
     void ShowProblems(const std::vector<std::string>& lines);
     void ShowPairs(const TPairPays& matrix);
     bool PasteSpread(int horse, int leg);

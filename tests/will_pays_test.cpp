@@ -647,6 +647,9 @@ TEST(PairPays, MessagesInsteadOfCells)
     EXPECT_EQ(OpenLegsOf(btPick4, 1, 2), std::pair(5, 6));
     EXPECT_EQ(OpenLegsOf(btPick4, 4, 3), std::pair(5, 6));
     EXPECT_EQ(OpenLegsOf(btPick4, 3, 5), std::pair(3, 5));
+    // The pairs a chooser lists: every two of the four-leg pool's races 3 to 6, in order.
+    EXPECT_EQ(OpenLegPairs(btPick4), (std::vector<std::pair<int, int>>{{3, 4}, {3, 5}, {3, 6}, {4, 5}, {4, 6}, {5, 6}}));
+    EXPECT_EQ(OpenLegPairs(btPick3), (std::vector<std::pair<int, int>>{{4, 5}, {4, 6}, {5, 6}}));
 }
 
 TEST(PairPays, MarksTheRowAndColumnOfTheRaceFields)
@@ -669,6 +672,8 @@ TEST(PairPays, MarksTheRowAndColumnOfTheRaceFields)
     EXPECT_EQ(PairCellName({940, 2030}), "2030 tl, 940 adet");
     EXPECT_EQ(OpenLegsLabel(5, 6), "5.koşu ve 6.koşu");
     EXPECT_EQ(OpenLegsLabel(3, 4, true), "üçüncü koşu ve dördüncü koşu");
+    EXPECT_EQ(LegGroupTitle(5), "Atların AGF %: 5.koşu");
+    EXPECT_EQ(LegGroupTitle(6, true), "Atların AGF %: altıncı koşu");
 }
 
 TEST(PairPays, EveryCellIsHesaplaWithBothShares)

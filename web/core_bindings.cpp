@@ -82,13 +82,10 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
         for (int race : LegFieldsOf(t)) json += (race == LegFieldsOf(t).front() ? "" : ",") + std::to_string(race);
         // The pairs of legs that may be the two still to run, as the chooser lists them.
         json += "],\"legPairs\":[";
-        const auto legs = LegFieldsOf(t);
-        std::string_view comma;
-        for (std::size_t i = 0; i < legs.size(); ++i)
-            for (std::size_t j = i + 1; j < legs.size(); ++j, comma = ",")
-                json += std::string(comma) + "{\"first\":" + std::to_string(legs[i]) + ",\"second\":" + std::to_string(legs[j]) +
-                        ",\"label\":" + Json(OpenLegsLabel(legs[i], legs[j])) +
-                        ",\"spoken\":" + Json(OpenLegsLabel(legs[i], legs[j], true)) + "}";
+        const auto pairs = OpenLegPairs(t);
+        for (const auto& pair : pairs)
+            json += (&pair == pairs.data() ? "{\"first\":" : ",{\"first\":") + std::to_string(pair.first) +
+                    ",\"second\":" + std::to_string(pair.second) + ",\"label\":" + Json(OpenLegsLabel(pair.first, pair.second)) + "}";
         json += "],\"keepsAmount\":" + std::string(SelectionKeepsAmount(t) ? "true" : "false") + ",\"example\":{\"races\":[";
         for (std::size_t race = 0; race < example.Races.size(); ++race)
             json += (race ? "," : "") + Json(ExampleText(example.Races[race], decimalSeparator));
@@ -107,6 +104,9 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
     json += ",\"willPays\":{\"maxHorses\":" + std::to_string(MaxHorses) + ",\"raceLabels\":[";
     for (int race = 1; race <= 6; ++race) json += (race > 1 ? "," : "") + Json(RaceLabel(race));
     // The names as they are said: the page shows them so, and so they are heard.
+    // Each leg's horses' group, named as it is heard.
+    json += "],\"legGroupTitles\":[";
+    for (int race = 1; race <= 6; ++race) json += (race > 1 ? "," : "") + Json(LegGroupTitle(race, true));
     json += "],\"spokenRaceLabels\":[";
     for (int race = 1; race <= 6; ++race) json += (race > 1 ? "," : "") + Json(SpokenRaceLabel(race));
     json += "],\"texts\":{\"title\":" + Json(WillPaysTitle) + ",\"openLeg\":" + Json(OpenLegCaption) +

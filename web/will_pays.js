@@ -31,9 +31,9 @@ const element = (tag, props = {}, ...children) => {
 // horse3, scratched3, ekuri3; the second leg's horseB3 ...) and its substitute.
 class LegCard {
   constructor({ tag, core, separator, notice, refresh }) {
-    Object.assign(this, { notice, refresh });
+    Object.assign(this, { core, notice, refresh });
     this.group = part(tag ? "secondLeg" : "firstLeg");
-    this.legName = this.group.querySelector(".leg-name");
+    this.legend = this.group.querySelector("legend");
     const horses = part(`horseFields${tag}`);
     this.fields = [...horses.querySelectorAll("input[inputmode]")];
     this.scratched = [...horses.querySelectorAll("input[type=checkbox]")];
@@ -42,7 +42,7 @@ class LegCard {
     // Read-only or disabled until checked here.
     this.fields.forEach((field, index) => {
       guardTyping(field, RACE, core, separator);
-      field.addEventListener("paste", (event) => this.paste(event, core, index + 1));
+      field.addEventListener("paste", (event) => this.paste(event, index + 1));
       field.addEventListener("input", () => {
         notice.textContent = "";
       });
@@ -55,9 +55,9 @@ class LegCard {
   }
 
   // A column or a line of numbers fills this horse's field and the next ones.
-  paste(event, core, horse) {
+  paste(event, horse) {
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    const spread = core.spreadPaste(text, horse);
+    const spread = this.core.spreadPaste(text, horse);
     if (!spread.spread) return;  // one number: pasted as usual
     event.preventDefault();
     spread.texts.forEach((agf, i) => {
@@ -85,8 +85,8 @@ class LegCard {
   }
 
   // The group is named by its leg; a scratched horse's field reads as struck out.
-  show(legName, defaultChoice) {
-    this.legName.textContent = legName ? `: ${legName}` : "";
+  show(title, defaultChoice) {
+    this.legend.textContent = title;
     this.fields.forEach((field, i) => field.parentElement.classList.toggle("scratched", this.scratched[i].checked));
     if (defaultChoice !== undefined) this.substitute.options[0].textContent = defaultChoice;
   }
@@ -156,9 +156,9 @@ export class WillPays {
     const opened = two ? [answer.firstRace, answer.secondRace] : [answer.openRace];
     this.showLegs(pool, two, opened);
     this.legs[1].group.hidden = !two;
-    const spoken = this.rules.willPays.spokenRaceLabels;
-    this.legs[0].show(pool >= 0 ? spoken[opened[0] - 1] : "", two ? answer.firstDefaultChoice : answer.defaultChoice);
-    this.legs[1].show(two && pool >= 0 ? spoken[opened[1] - 1] : "", answer.secondDefaultChoice);
+    const title = (race) => (pool >= 0 ? this.rules.willPays.legGroupTitles[race - 1] : this.texts.horseAgfs);
+    this.legs[0].show(title(opened[0]), two ? answer.firstDefaultChoice : answer.defaultChoice);
+    this.legs[1].show(two ? title(opened[1]) : this.texts.horseAgfs, answer.secondDefaultChoice);
     this.changed();
     const key = JSON.stringify([two, answer]);
     if (key === this.shown) return;
@@ -263,13 +263,11 @@ export class WillPays {
   cellOf(cell, earlier, marked) {
     let td = earlier;
     if ("report" in cell) {
-      if (td?.className.startsWith("report") !== true || td.childElementCount !== 0) td = element("td");
+      if (!td?.classList.contains("report")) td = element("td");
       td.textContent = cell.report;
       td.className = "report";
     } else {
-      if (td?.className.startsWith("value") !== true) {
-        td = element("td", {}, shown(""), element("span", { className: "sr-only" }));
-      }
+      if (!td?.classList.contains("value")) td = element("td", {}, shown(""), element("span", { className: "sr-only" }));
       td.className = "value";
       if (td.firstChild.textContent !== cell.payout) td.firstChild.textContent = cell.payout;
       if (td.lastChild.textContent !== cell.name) td.lastChild.textContent = cell.name;
@@ -289,10 +287,10 @@ export class WillPays {
   showLegs(pool, two, opened) {
     if (this.shownLegs?.pool !== pool || this.shownLegs?.two !== two) {
       this.shownLegs = { pool, two };
-      const spec = pool >= 0 ? this.rules.pools[pool] : null;
-      const options = !spec ? []
-        : two ? spec.legPairs.map((pair) => new Option(pair.label, `${pair.first},${pair.second}`))
-          : spec.legs.map((race) => new Option(this.rules.willPays.raceLabels[race - 1], String(race)));
+      const chosen = pool >= 0 ? this.rules.pools[pool] : null;
+      const options = !chosen ? []
+        : two ? chosen.legPairs.map((pair) => new Option(pair.label, `${pair.first},${pair.second}`))
+          : chosen.legs.map((race) => new Option(this.rules.willPays.raceLabels[race - 1], String(race)));
       this.select.replaceChildren(...options);
       this.select.disabled = options.length === 0;
       part("openLegCaption").textContent = two ? this.texts.openLegs : this.texts.openLeg;
