@@ -798,6 +798,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("legCount").get_attribute("value"), "2")
         self.assertEqual(self.el("horseB3").get_attribute("value"), "10,23")
         self.assertEqual(self.matrix()["rows"][1][2 + 2][0], "2030 tl")
+        # Other legs, by typing the pair's start: races 4 and 5, each card named by its leg.
+        self.el("openLeg").send_keys("4")
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")
+        self.assertEqual(self.matrix()["caption"], "Hangi ikili ne verir: 4.koşu ve 5.koşu")
+        self.assertEqual(self.matrix()["rows"][0][1][1], "dördüncü koşu 1")
+        self.assertEqual(self.el("horseAgfsCaption").text, "Atların AGF %: dördüncü koşu")
+        self.paste("horseB2", "12,05")  # any later change keeps the chosen legs
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")
         self.el("legCount").send_keys("1")
         self.assertIsNone(self.matrix())
         self.assertFalse(self.el("secondLeg").is_displayed())
