@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -188,10 +189,17 @@ private slots:
         QAccessibleInterface* figure = grid->tableInterface()->cellAt(1, 2);
         QVERIFY(figure && figure->tableCellInterface());
         QCOMPARE(figure->text(QAccessible::Name), QString("2030 tl, 940 adet"));
-        QCOMPARE(figure->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
-                 QString("beşinci koşu 2, beşinci koşu alanındaki AGF"));
-        QCOMPARE(figure->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QString("altıncı koşu 3, altıncı koşu alanındaki AGF"));
+        // Qt hands header cells to the caller uncached; registering them lets the test free them.
+        const QList<QAccessibleInterface*> rowHeaders = figure->tableCellInterface()->rowHeaderCells();
+        const QList<QAccessibleInterface*> columnHeaders = figure->tableCellInterface()->columnHeaderCells();
+        const auto freeHeaders = qScopeGuard([&] {
+            for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        });
+        QCOMPARE(rowHeaders.size(), 1);
+        QCOMPARE(columnHeaders.size(), 1);
+        QCOMPARE(rowHeaders.front()->text(QAccessible::Name), QString("beşinci koşu 2, beşinci koşu alanındaki AGF"));
+        QCOMPARE(columnHeaders.front()->text(QAccessible::Name), QString("altıncı koşu 3, altıncı koşu alanındaki AGF"));
         // The matrix follows the main window: race 5 at 30 marks horse 1's row instead.
         w.user.Retype(w.form.edit6, QStringLiteral("30"));
         QVERIFY(matrix->verticalHeaderItem(0)->text().endsWith(QStringLiteral(" ►")));
