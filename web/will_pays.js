@@ -224,13 +224,15 @@ export class WillPays {
   showPairs(answer) {
     const labels = this.rules.willPays.raceLabels;
     part("pairPaysCaption").textContent = `${this.texts.pairTitle}: ${answer.legs}`;
+    // The name is text of the header, not its label: Orca's browse mode reads
+    // a header's text and passes a label over.
     const header = (horse, scope, mark) => {
-      const th = element("th", { scope }, String(horse.horse), element("span", { className: "share", textContent: horse.share }));
-      th.setAttribute("aria-label", horse.name);
+      const th = element("th", { scope }, shown(String(horse.horse)), Object.assign(shown(horse.share), { className: "share" }));
       if (horse.current) {
         th.className = "current";
-        th.append(element("span", { className: "mark", textContent: mark }));
+        th.append(Object.assign(shown(mark), { className: "mark" }));
       }
+      th.append(element("span", { className: "sr-only", textContent: horse.name }));
       return th;
     };
     const corner = element("td", { className: "corner" }, `${labels[answer.firstRace - 1]} ↓`, element("br"), `${labels[answer.secondRace - 1]} →`);

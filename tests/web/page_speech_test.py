@@ -15,7 +15,8 @@ value, both results in one utterance after Return on "Hesapla" (twice), the
 message when a field is empty and the button the focus comes back to, a pool
 still heard after that, the hippodrome box's completion, and its list's
 options with their positions (Orca set to speak positions, as a user who
-wants them sets it). It runs in a PID namespace of its own (see
+wants them sets it), and with two legs to run the matrix of pairs, read down to
+one cell after its column and row headers. It runs in a PID namespace of its own (see
 orca_session.py), so it leaves every other Orca alone.
 """
 import os
@@ -47,13 +48,13 @@ class Focus:
     the next key's."""
 
     def __init__(self):
-        self.name, self.moves = None, 0
+        self.name, self.source, self.moves = None, None, 0
         pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
 
     def _focused(self, event):
         if event.detail1:
             try:
-                self.name = event.source.name
+                self.name, self.source = event.source.name, event.source
             except Exception:  # gone already
                 self.name = None
             self.moves += 1
@@ -100,6 +101,24 @@ def results_heard(said):
     """Both results in one utterance, in reading order."""
     pattern = r"kazançlı oyun\s*:\s*940 adet\s+oyun kazanç\s*:\s*2030 tl"
     return [s for s in said if re.search(pattern, s)]
+
+
+def within(obj, group):
+    """Whether the object lies in the group (a panel) whose name has `group`."""
+    for _ in range(8):
+        obj = obj.parent if obj else None
+        if obj and group in (obj.name or ""):
+            return True
+    return False
+
+
+def move_to(name, group="", key="Tab", most=160):
+    """Moves the focus by `key` to the control named `name` (in `group`),
+    waiting on each focus event but on no speech; what is heard from there."""
+    for _ in range(most):
+        if focus.move(key) == name and (not group or within(focus.source, group)):
+            break
+    return session.hear(until=name)[-8:]  # the way there is not checked
 
 
 def main():
@@ -159,6 +178,36 @@ def main():
           "Alt+Down opens the list on the completed name, with its position", said)
     said = session.key("Down", until="bölü")
     check(re.search(r"İSTANBUL\. \| 3\s+bölü\s+9", joined(said)), "an arrowed option gives its position too", said)
+
+    # Two legs still to run. The example again, the first leg's horses 1 and 2
+    # at 30 and 20, the second's horse 1 at 30 (whole numbers: the keys need
+    # no separator). Cell (20; 30): K a1..a4 x 20 x 30 / 10^12 = 2381.48:
+    # 2381 adet, round(1907864 / 2381) = 801 tl.
+    session.key("Escape")
+    said = move_to("Örnek", key="shift+Tab")
+    session.key("Return", until="Örnek değerler yazıldı.")
+    said = move_to("Koşacak ayak sayısı")
+    check("Koşacak ayak sayısı çoklu kutu" in joined(said), "the leg count chooser is heard by its name", said)
+    said = session.type("2", until="5 koşu ve 6 koşu")
+    check("5 koşu ve 6 koşu" in joined(said), "two legs: the pair of legs chosen is heard", said)
+    said = move_to("1 numaralı at AGF", group="beşinci koşu")
+    check("beşinci koşu panel" in joined(said), "the first leg's horses are a group named by its leg", said)
+    session.type("30")
+    move_to("2 numaralı at AGF")
+    session.type("20")
+    said = move_to("1 numaralı at AGF", group="altıncı koşu")
+    check("altıncı koşu panel" in joined(said), "and the second leg's by its own", said)
+    session.type("30")
+    said = move_to("Hangi ikili ne verir: 5.koşu ve 6.koşu")
+    check("Hangi ikili ne verir ikinokta: 5 koşu ve 6 koşu bölge" in joined(said), "Tab reaches the matrix, heard by its caption", said)
+    # Read on by line, as in any table: the column's header, the row's, then the cell.
+    said = []
+    for _ in range(12):
+        said += session.key("Down", until=lambda text: True)
+        if "adet" in joined(said) and "2381" in joined(said):
+            break
+    cell = r"altıncı koşu 1 sütun başlığı.*beşinci koşu 1 satır başlığı.*534 tl, 3572 adet.*beşinci koşu 2 satır başlığı.*801 tl, 2381 adet"
+    check(re.search(cell, joined(said)), "down the matrix: each cell's payout and count, after its row's and column's headers", said)
 
 
 server = Server(site)

@@ -730,7 +730,7 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(
             "const t = document.getElementById('pairPaysTable');"
             "if (t.closest('[hidden]')) return null;"
-            "const header = (c) => [c.scope, c.getAttribute('aria-label'), c.classList.contains('current')];"
+            "const header = (c) => [c.scope, c.querySelector('.sr-only').textContent, c.classList.contains('current')];"
             "const cell = (c) => c.tagName === 'TH' ? header(c) : [c.firstChild.textContent, c.querySelector('.sr-only')?.textContent ?? null,"
             " c.classList.contains('current')];"
             "return {caption: t.caption.textContent, columns: [...t.tHead.rows[0].cells].slice(1).map(header),"
