@@ -10,20 +10,25 @@ Reports
     what a visit over http(s) downloads (all but the core's base64 copy that
     only a page opened from a file reads);
   - the time from navigation to the first result (a script chooses the six-leg
-    pool, presses "Örnek", then "Hesapla") against a page with one field and
-    one button served the same way, as a ratio of medians and per pair, with
-    the service worker and the cache cleared before every load (a first visit),
-    once as the machine is and once with the CPU slowed 4x, as on a phone;
-    with when the page's pools can first be chosen and when its fields first
-    take typing (once its core is ready);
+    pool, presses "Örnek", then "Hesapla"), each page a first visit (service
+    worker, storage and cache cleared), for the page and, in the same run, the
+    plain page (one field, one button) and the floor's steps built beside the
+    site (bench/floor_pages): the browser's first number format, the core
+    streamed, instantiated and called once, and both, the floor any page must
+    pay for a result from this core; min, median and max, each against the
+    plain page, and the page against its floor. Once as the machine is, once
+    with the CPU slowed 4x, as on a phone, and once more so slowed on a slow
+    phone line (150 ms round trip, 1.6 Mbit/s down), every file served gzipped
+    as hosts do; with when the page's pools can first be chosen and when its
+    fields first take typing (once its core is ready);
   - one "Hesapla" through the page's core call, WebAssembly under node
     against native, as a ratio, and one recompute of a 24 x 24 matrix of
     pairs the same way;
   - one change typed with a 24 x 24 matrix on show, in the page in Chromium
     (the core's 576 estimates and the matrix drawn anew), as the machine is
     and with the CPU slowed 4x; the window's figure is bench/matrix_bench.
-Goals: the site at most 128 KiB gzip; the first result at most 1.5x the plain
-page; a core call at most 3x native.
+Goals: the site at most 128 KiB gzip; the first result at most 1.2x the floor;
+a core call at most 3x native.
 """
 import gzip
 import json
@@ -41,7 +46,7 @@ import browsers  # noqa: E402
 from serve import Server  # noqa: E402
 
 SITE = ROOT / "build-web" / "web" / "site"
-PLAIN = ROOT / "bench" / "plain_page"
+FLOOR = ROOT / "build-web" / "web" / "floor_pages"
 
 # Runs in every page before its own scripts: drives it to its first result
 # and notes the time since navigation began.
@@ -98,25 +103,39 @@ def sizes():
         print(f"  {total:24} raw {raw:8}  gzip {gz:8}  ({gz / 1024:.1f} KiB gzip; goal 128 KiB)")
 
 
-def first_results(runs, slowdown=1):
+# The pages of one first-result run, each served on its own: the plain page,
+# the floor's steps (bench/floor_pages) and the page itself.
+REFERENCES = (("plain", "plain page (one field, one button)"), ("intl", "+ the first Intl.NumberFormat"),
+              ("core", "+ the core streamed, instantiated, one estimate"), ("floor", "+ both (the floor)"))
+# Chromium's network emulation for a slow phone line: bytes per second.
+SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughput": 750_000 / 8}
+
+
+def first_results(runs, slowdown=1, network=None):
+    """Navigation to the first result, each page a first visit (cache, storage
+    and service workers cleared), the pages taken in turn, a rotated order per round."""
     from selenium.webdriver.support.ui import WebDriverWait
 
-    site, plain = Server(SITE), Server(PLAIN)
+    servers = {name: Server(FLOOR / name, compress=True) for name, _ in REFERENCES}
+    servers["page"] = Server(SITE, compress=True)
     driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
-    times = {"page": [], "plain": []}
+    if network:
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", network)
+    times = {name: [] for name in servers}
     usable = {"choosable": [], "typable": []}
+    names = list(servers)
     try:
         for run in range(runs + 1):
-            for name, server in (("page", site), ("plain", plain)) if run % 2 else (("plain", plain), ("page", site)):
-                origin = server.url.rstrip("/")
-                driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "all"})
+            for name in names[run % len(names):] + names[:run % len(names)]:
+                server = servers[name]
+                driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": server.url.rstrip("/"), "storageTypes": "all"})
                 driver.get("about:blank")
                 driver.get(server.url)
-                WebDriverWait(driver, 20).until(lambda d: d.execute_script("return window.firstResult !== undefined"))
+                WebDriverWait(driver, 120).until(lambda d: d.execute_script("return window.firstResult !== undefined"))
                 if run:  # the first round warms the browser up
                     times[name].append(driver.execute_script("return window.firstResult"))
                     if name == "page":
@@ -124,15 +143,17 @@ def first_results(runs, slowdown=1):
                             usable[moment].append(driver.execute_script(f"return window.{moment}"))
     finally:
         driver.quit()
-        site.stop()
-        plain.stop()
-    ratios = [p / q for p, q in zip(times["page"], times["plain"])]
-    cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
-    print(f"Navigation to first result, ms ({runs} loads each, first visits{cpu}):")
-    print(f"  page  {spread(times['page'])}")
-    print(f"  plain {spread(times['plain'])}")
-    print(f"  ratio of medians {statistics.median(times['page']) / statistics.median(times['plain']):.2f}"
-          f"  (pairs: {spread(ratios)}; goal 1.5)")
+        for server in servers.values():
+            server.stop()
+    median = {name: statistics.median(values) for name, values in times.items()}
+    how = ", ".join(filter(None, [f"CPU slowed {slowdown}x" if slowdown > 1 else "",
+                                  "150 ms round trip, 1.6 Mbit/s down" if network else ""])) or "as the machine is"
+    print(f"Navigation to first result, ms ({runs} first visits each, {how}):")
+    print(f"  {'page':52} {'min':>7} {'median':>7} {'max':>7}  x plain")
+    for name, label in (*REFERENCES, ("page", "the page (pool, Örnek, Hesapla)")):
+        values = times[name]
+        print(f"  {label:52} {min(values):7.1f} {median[name]:7.1f} {max(values):7.1f}  {median[name] / median['plain']:5.2f}")
+    print(f"  the page against its floor: {median['page'] / median['floor']:.2f} (ratio of medians; goal 1.2)")
     print(f"  the page's pools can be chosen at {spread(usable['choosable'])};"
           f" its fields take typing at {spread(usable['typable'])}")
 
@@ -204,3 +225,4 @@ if __name__ == "__main__":
     matrix_in_page(runs, slowdown=4)
     first_results(runs)
     first_results(runs, slowdown=4)
+    first_results(max(runs // 3, 3), slowdown=4, network=SLOW_NETWORK)

@@ -39,11 +39,12 @@ def esbuild(tool, *args):
                           text=True).stdout.strip()
 
 
-def bundle(tool, source, core, entry, form):
-    """A script of the page and every module it imports, as one minified script."""
+def bundle(tool, source, core, entry, form, extra=()):
+    """A script of the page (or of one of the extra scripts, beside the page's
+    own) and every module it imports, as one minified script."""
     with tempfile.TemporaryDirectory() as work:
         work = pathlib.Path(work)
-        for path in source.glob("*.js"):
+        for path in [*source.glob("*.js"), *extra]:
             shutil.copy(path, work)
         shutil.copy(core, work / "altili_core.mjs")
         script = esbuild(tool, str(work / entry), "--bundle", f"--format={form}", "--minify", "--charset=utf8")

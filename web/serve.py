@@ -3,9 +3,18 @@
 """Serves the web site from a folder on the loopback address, as any static
 host would (the manifest with its own type). Usage: serve.py SITE_DIR [PORT]"""
 import functools
+import gzip
 import http.server
+import os
 import sys
 import threading
+
+
+@functools.lru_cache(maxsize=64)
+def _gzipped(path, _mtime):
+    """A file's bytes gzipped once, not on every request (timed runs)."""
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), 9)
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
@@ -14,11 +23,24 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm"}
     quiet = False
     hold = None  # an Event the core's WebAssembly waits for, as on a slow network (tests)
+    compress = False  # gzip what the browser accepts so, as most hosts do (the benchmark's slow network)
 
     def do_GET(self):
         if self.hold is not None and self.path.split("?")[0].endswith(".wasm"):
             self.hold.wait(timeout=60)
-        super().do_GET()
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not (self.compress and "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path)):
+            super().do_GET()
+            return
+        body = _gzipped(path, os.stat(path).st_mtime_ns)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, *args):
         if not self.quiet:
@@ -28,9 +50,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The site served on 127.0.0.1 (port 0: a free one) from a background thread."""
 
-    def __init__(self, directory, port=0, quiet=True, types=None, hold=None):
+    def __init__(self, directory, port=0, quiet=True, types=None, hold=None, compress=False):
         # types: other media types by file ending, as some hosts send them.
-        handler = type("Handler", (_Handler,), {"quiet": quiet, "hold": hold,
+        handler = type("Handler", (_Handler,), {"quiet": quiet, "hold": hold, "compress": compress,
                                                 "extensions_map": {**_Handler.extensions_map, **(types or {})}})
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=str(directory)))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"

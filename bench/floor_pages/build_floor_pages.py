@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The web benchmark's floor pages, beside the plain page: what any page must
+do to give a result from this core, in steps. Built from the built core with
+the site's own bundling, so they follow the core when it changes.
+
+  plain/  one field and one button (the yardstick)
+  intl/   + the browser's first number format, for the decimal separator
+  core/   + the core streamed, instantiated through its glue, one estimate
+  floor/  + both
+"""
+import argparse
+import html
+import pathlib
+import shutil
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "web"))
+from build_site import bundle, core_rules  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True, type=pathlib.Path, help="the web/ folder")
+    parser.add_argument("--core", required=True, type=pathlib.Path, help="the compiled core's ES module glue")
+    parser.add_argument("--core-wasm", required=True, type=pathlib.Path, help="the compiled core's WebAssembly")
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--esbuild", default="esbuild")
+    parser.add_argument("--node", default="node")
+    args = parser.parse_args()
+
+    plain = (HERE.parent / "plain_page" / "index.html").read_text(encoding="utf-8")
+    rules = core_rules(args.node, args.core, args.core_wasm)
+    # The page's starting state: its first hippodrome, which sets the pool's divisor.
+    state = f'data-pool-divisor="{rules["initialPoolDivisor"]}" data-hippodrome="{html.escape(rules["hippodromes"][0])}"'
+    extra = [HERE / "floor_intl.js", HERE / "floor_core.js"]
+    scripts = {entry: bundle(args.esbuild, args.source, args.core, entry, "esm", extra) for entry in ("floor_intl.js", "floor_core.js")}
+    pages = {"plain": ("", None), "intl": ("", "floor_intl.js"), "core": ("", "floor_core.js"),
+             "floor": (' data-separator="intl"', "floor_core.js")}
+    shutil.rmtree(args.out, ignore_errors=True)
+    for name, (attributes, entry) in pages.items():
+        page = plain
+        if entry:
+            # The plain page's own script gives way to the step's.
+            head, _, rest = page.partition("<script>")
+            page = head + rest.partition("</script>\n")[2]
+            page = page.replace('<html lang="tr">', f'<html lang="tr" {state}{attributes}>')
+            page = page.replace("</head>", f'<script type="module">{scripts[entry]}</script></head>')
+        (args.out / name).mkdir(parents=True)
+        (args.out / name / "index.html").write_text(page, encoding="utf-8")
+        if entry == "floor_core.js":
+            shutil.copy(args.core_wasm, args.out / name)
+
+
+if __name__ == "__main__":
+    main()
