@@ -211,12 +211,20 @@ async function start() {
   document.documentElement.dataset.ready = "true";
 }
 
-start().catch((error) => {
+// Offline once opened over http(s); a page opened from a file has nothing to
+// cache. The worker copies the whole site, the core among it, so it starts
+// once the page is loaded, ready and idle: on a first visit it would take the
+// network and the processor from the page's first result.
+function keepOffline() {
+  if (!("serviceWorker" in navigator && location.protocol.startsWith("http"))) return;
+  const idle = globalThis.requestIdleCallback ?? ((then) => setTimeout(then, 200));
+  const register = () => idle(() => navigator.serviceWorker.register("sw.js").catch(() => {}), { timeout: 2000 });
+  if (document.readyState === "complete") register();
+  else addEventListener("load", register, { once: true });
+}
+
+start().then(keepOffline, (error) => {
   document.documentElement.dataset.ready = "failed";
+  keepOffline();
   throw error;
 });
-
-// Offline once opened over http(s); a page opened from a file has nothing to cache.
-if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
-}
