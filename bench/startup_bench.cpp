@@ -90,9 +90,20 @@ void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platf
     const std::string dir = STARTUP_PROGRAM_DIR;
     const auto env = EnvironmentFor(platform);
     std::vector<double> project, empty, ratio, projectCpu, emptyCpu, peakDifference;
+    // Each pair in turn starts with the other program: on X11 a launch right
+    // after another waits on the server's cleanup of the one before (about
+    // 6-10 ms here), which a fixed order would charge to one program only.
+    bool projectFirst = true;
     for (auto _ : state) {
-        const TRun p = Launch(dir + "/startup_project1", env);
-        const TRun e = Launch(dir + "/startup_empty_window", env);
+        TRun p, e;
+        if (projectFirst) {
+            p = Launch(dir + "/startup_project1", env);
+            e = Launch(dir + "/startup_empty_window", env);
+        } else {
+            e = Launch(dir + "/startup_empty_window", env);
+            p = Launch(dir + "/startup_project1", env);
+        }
+        projectFirst = !projectFirst;
         if (p.seconds == 0 || e.seconds == 0) {
             state.SkipWithError("a start-up program failed");
             return;
