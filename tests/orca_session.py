@@ -132,9 +132,9 @@ GenericLanguage "tr" "tr" "utf-8"
             time.sleep(0.05)
         return said
 
-    def send(self, *keys, delay=150):
-        """Presses the keys, `delay` ms apart, hearing nothing yet."""
-        subprocess.run(["xdotool", "key", "--delay", str(delay), *keys], check=True, env=self.env)
+    def send(self, *keys):
+        """Presses the keys, hearing nothing yet."""
+        subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, env=self.env)
 
     def key(self, *keys, until=None, timeout=20):
         self.send(*keys)

@@ -223,8 +223,7 @@ function keepOffline() {
   else addEventListener("load", register, { once: true });
 }
 
-start().then(keepOffline, (error) => {
+start().catch((error) => {
   document.documentElement.dataset.ready = "failed";
-  keepOffline();
   throw error;
-});
+}).finally(keepOffline);

@@ -25,6 +25,9 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
   })]);
   const call = (name, result, types, args) => module.ccall(name, result, types, args);
   const json = (name, types, args) => JSON.parse(call(name, "string", types, args));
+  // A leg's horses, 1 onwards, handed to the core one by one before the call that reads them.
+  const setHorses = (setter, horses) => horses.forEach(({ agf, scratched, ekuri }, i) =>
+    call(setter, null, ["number", "string", "number", "number"], [i + 1, agf, scratched ? 1 : 0, ekuri]));
   return {
     rules: (separator) => json("altili_rules", ["string"], [separator]),
     mayType: (kind, text, selectionStart, selectionEnd, typed, separator) =>
@@ -39,18 +42,15 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
         [pool, ...races, amount, hippodrome, poolDivisor, separator]),
     // horses: [{ agf, scratched, ekuri }] for horse 1, 2, ...; substitute 0: the default.
     willPays: (pool, openRace, substitute, races, amount, hippodrome, poolDivisor, separator, horses) => {
-      horses.forEach(({ agf, scratched, ekuri }, i) =>
-        call("altili_set_horse", null, ["number", "string", "number", "number"], [i + 1, agf, scratched ? 1 : 0, ekuri]));
+      setHorses("altili_set_horse", horses);
       return json("altili_will_pays",
         ["number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
         [pool, openRace, substitute, ...races, amount, hippodrome, poolDivisor, separator]);
     },
     // Two legs still to run: first and second are cards as willPays takes them, { substitute, horses }.
     pairPays: (pool, firstRace, secondRace, first, second, races, amount, hippodrome, poolDivisor, separator) => {
-      for (const [setter, card] of [["altili_set_horse", first], ["altili_set_second_horse", second]]) {
-        card.horses.forEach(({ agf, scratched, ekuri }, i) =>
-          call(setter, null, ["number", "string", "number", "number"], [i + 1, agf, scratched ? 1 : 0, ekuri]));
-      }
+      setHorses("altili_set_horse", first.horses);
+      setHorses("altili_set_second_horse", second.horses);
       return json("altili_pair_pays",
         ["number", "number", "number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string",
           "number", "string"],

@@ -27,6 +27,17 @@ const element = (tag, props = {}, ...children) => {
   return made;
 };
 
+// A table's row or column header: its horse's number (its share, its mark)
+// seen, its name heard. The name is text of the header, not a label: Orca's
+// browse mode reads a header's text and passes a label over.
+const header = (scope, horse, name, { share, mark, className = "" } = {}) => {
+  const th = element("th", { scope, className }, shown(String(horse)));
+  if (share !== undefined) th.append(Object.assign(shown(share), { className: "share" }));
+  if (mark) th.append(Object.assign(shown(mark), { className: "mark" }));
+  th.append(element("span", { className: "sr-only", textContent: name }));
+  return th;
+};
+
 // One open leg's race card, drawn with the page: its horses' controls (ids
 // horse3, scratched3, ekuri3; the second leg's horseB3 ...) and its substitute.
 class LegCard {
@@ -194,14 +205,9 @@ export class WillPays {
 
   // spokenNote: why a row is marked, as a synthesizer should say it ("altıncı koşu", not "6.koşu").
   rowOf(row, spokenNote) {
-    const tr = element("tr");
-    const horse = element("th", { scope: "row", textContent: String(row.horse) });
-    if (row.current) {
-      tr.className = "current";
-      horse.append(element("span", { className: "mark", textContent: " ►" }));
-      // Heard as "3, altıncı koşu alanındaki AGF", not as the arrow's name.
-      horse.setAttribute("aria-label", `${row.horse}, ${spokenNote}`);
-    }
+    const tr = element("tr", { className: row.current ? "current" : "" });
+    // Heard as "3, altıncı koşu alanındaki AGF", not as the arrow's name.
+    const horse = header("row", row.horse, row.current ? `${row.horse}, ${spokenNote}` : String(row.horse), { mark: row.current && " ►" });
     const cell = (text, className = "") => element("td", { textContent: text, className });
     // A share that is more than the horse's own AGF says why.
     const share = cell(row.share || row.agf);
@@ -224,19 +230,10 @@ export class WillPays {
   showPairs(answer) {
     const labels = this.rules.willPays.raceLabels;
     part("pairPaysCaption").textContent = `${this.texts.pairTitle}: ${answer.legs}`;
-    // The name is text of the header, not its label: Orca's browse mode reads
-    // a header's text and passes a label over.
-    const header = (horse, scope, mark) => {
-      const th = element("th", { scope }, shown(String(horse.horse)), Object.assign(shown(horse.share), { className: "share" }));
-      if (horse.current) {
-        th.className = "current";
-        th.append(Object.assign(shown(mark), { className: "mark" }));
-      }
-      th.append(element("span", { className: "sr-only", textContent: horse.name }));
-      return th;
-    };
+    const pairHeader = (horse, scope, mark) =>
+      header(scope, horse.horse, horse.name, { share: horse.share, mark: horse.current && mark, className: horse.current ? "current" : "" });
     const corner = element("td", { className: "corner" }, `${labels[answer.firstRace - 1]} ↓`, element("br"), `${labels[answer.secondRace - 1]} →`);
-    this.pairTable.tHead.rows[0].replaceChildren(corner, ...answer.columns.map((column) => header(column, "col", " ▼")));
+    this.pairTable.tHead.rows[0].replaceChildren(corner, ...answer.columns.map((column) => pairHeader(column, "col", " ▼")));
     const marked = answer.columns.map((column) => column.current);
     // The cells are written over where the matrix keeps its shape, not made
     // anew: a change typed with 24 horses in each leg rewrites 576 of them.
@@ -245,7 +242,7 @@ export class WillPays {
     answer.rows.forEach((row, i) => {
       const tr = body.rows[i] ?? body.appendChild(element("tr"));
       tr.className = row.current ? "current" : "";
-      const cells = [header(row, "row", " ►"), ...answer.cells[i].map((cell, j) => this.cellOf(cell, tr.cells[j + 1], marked[j]))];
+      const cells = [pairHeader(row, "row", " ►"), ...answer.cells[i].map((cell, j) => this.cellOf(cell, tr.cells[j + 1], marked[j]))];
       cells.forEach((cell, k) => {
         if (tr.cells[k] !== cell) (tr.cells[k] ? tr.cells[k].replaceWith(cell) : tr.append(cell));
       });

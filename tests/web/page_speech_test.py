@@ -56,7 +56,7 @@ class Focus:
             try:
                 self.name, self.source = event.source.name, event.source
             except Exception:  # gone already
-                self.name = None
+                self.name = self.source = None
             self.moves += 1
 
     def move(self, *keys, timeout=20):
