@@ -614,7 +614,7 @@ class PageTest(unittest.TestCase):
     def rows_and_notes(self):
         """The table's rows as horse, share and the note saying why a share is more than its AGF."""
         return self.driver.execute_script(
-            "return [...document.getElementById('willPaysTable').tBodies[0].rows].map(r => [r.cells[0].textContent,"
+            "return [...document.getElementById('willPaysTable').tBodies[0].rows].map(r => [r.cells[0].firstChild.textContent,"
             " r.cells[1].firstChild.textContent, r.cells[1].querySelector('.share-note')?.textContent ?? '',"
             " ...[...r.cells].slice(2).map(c => c.textContent)])")
 
