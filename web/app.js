@@ -169,7 +169,10 @@ async function start() {
     menuStatus.tell(clear, TOLD.cleared);
   });
 
-  byId("Form1").addEventListener("submit", (event) => {
+  // "Hesapla" answers its own click, which Enter in a field of the form
+  // gives it too, and goes no further: submitting the form would have the
+  // browser look the whole page over, laid out anew, before the answer.
+  calculate.addEventListener("click", (event) => {
     event.preventDefault();
     const index = chosenPool();
     const answer = core.calculate(index, raceFields.map((f) => f.value), amountField.value, box.text, poolDivisor, separator);
@@ -183,6 +186,7 @@ async function start() {
       showResults(answer.winningCount, answer.payout);
     }
   });
+  byId("Form1").addEventListener("submit", (event) => event.preventDefault());
 
   // What the user did before the core arrived (a hippodrome name typed by
   // hand, a pool chosen) holds; when nothing was done, what was kept from

@@ -122,7 +122,10 @@ def drawn(rules):
             f'<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden>{options}</ul>',
         '<input id="ComboBox1" ': f'<input id="ComboBox1" value="{text(names[0])}" ',
         '<div id="horseFields" class="horse-fields"></div>': f'<div id="horseFields" class="horse-fields">{key}{leg_horses("")}</div>',
-        '<div id="horseFieldsB" class="horse-fields"></div>': f'<div id="horseFieldsB" class="horse-fields">{key}{leg_horses("B")}</div>',
+        # Most visits never open a second leg: its horses wait in a template,
+        # which the browser reads but neither builds, styles nor lays out.
+        '<div id="horseFieldsB" class="horse-fields"></div>':
+            f'<div id="horseFieldsB" class="horse-fields"><template>{key}{leg_horses("B")}</template></div>',
         '<select id="substitute" aria-describedby="substituteRule" disabled></select>':
             f'<select id="substitute" aria-describedby="substituteRule" autocomplete="off" disabled>{substitutes}</select>',
         '<select id="substituteB" aria-describedby="substituteRule" disabled></select>':

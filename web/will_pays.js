@@ -38,14 +38,17 @@ const header = (scope, horse, name, { share, mark, className = "" } = {}) => {
   return th;
 };
 
-// One open leg's race card, drawn with the page: its horses' controls (ids
-// horse3, scratched3, ekuri3; the second leg's horseB3 ...) and its substitute.
+// One open leg's race card: its horses' controls (ids horse3, scratched3,
+// ekuri3; the second leg's horseB3 ...) and its substitute. The first leg's
+// are drawn with the page, the second's come out of their template here.
 class LegCard {
   constructor({ tag, core, separator, notice, refresh }) {
     Object.assign(this, { core, notice, refresh });
     this.group = part(tag ? "secondLeg" : "firstLeg");
     this.legend = this.group.querySelector("legend");
     const horses = part(`horseFields${tag}`);
+    const template = horses.querySelector("template");
+    template?.replaceWith(template.content);
     this.fields = [...horses.querySelectorAll("input[inputmode]")];
     this.scratched = [...horses.querySelectorAll("input[type=checkbox]")];
     this.ekuris = [...horses.querySelectorAll("select")];
@@ -126,7 +129,13 @@ export class WillPays {
     this.pairNotes = part("pairPaysNotes");
 
     const refresh = () => this.refresh();
-    this.legs = ["", "B"].map((tag) => new LegCard({ tag, core, separator, notice: this.notice, refresh }));
+    const leg = (tag) => new LegCard({ tag, core, separator, notice: this.notice, refresh });
+    this.first = leg("");
+    // The second leg is made when two legs are first open, or one comes back;
+    // until then it is kept as a card.
+    this.makeSecond = () => leg("B");
+    this.second = null;
+    this.secondCard = this.emptyCard();
     this.count.disabled = false;
     this.count.addEventListener("change", refresh);
     // The chooser's input event reaches the page's own listener too, first:
@@ -140,19 +149,34 @@ export class WillPays {
 
   // What is kept of the horse table between visits.
   get state() {
-    return { legCount: Number(this.count.value), openRace: this.openRace, openRaces: this.openRaces, ...this.legs[0].card, second: this.legs[1].card };
+    return { legCount: Number(this.count.value), openRace: this.openRace, openRaces: this.openRaces, ...this.first.card, second: this.secondLeg(false) };
   }
 
   set state({ legCount = 1, openRace = 0, openRaces = [0, 0], substitute, horses, second }) {
     this.count.value = String(legCount);
     Object.assign(this, { openRace, openRaces: [...openRaces] });
-    this.legs[0].card = { substitute, horses };
-    if (second) this.legs[1].card = second;
+    this.first.card = { substitute, horses };
+    if (!second) return;
+    if (this.second) this.second.card = second;
+    else this.secondCard = second;
+  }
+
+  // The second leg's card; made into controls when they are to be seen.
+  secondLeg(shown) {
+    if (shown && !this.second) {
+      this.second = this.makeSecond();
+      this.second.card = this.secondCard;
+    }
+    return this.second ? this.second.card : this.secondCard;
+  }
+
+  emptyCard() {
+    return { substitute: 0, horses: this.first.fields.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
   }
 
   // Every horse of both legs as new, one leg to run.
   clear() {
-    const empty = { substitute: 0, horses: this.legs[0].fields.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
+    const empty = this.emptyCard();
     this.state = { legCount: 1, openRace: this.openRace, openRaces: this.openRaces, ...empty, second: empty };
   }
 
@@ -160,16 +184,17 @@ export class WillPays {
     const { pool, races, amount, hippodrome, poolDivisor } = this.read();
     const two = this.twoLegs;
     this.readLegChooser(two);
-    const [first, second] = this.legs.map((leg) => leg.card);
+    const first = this.first.card;
+    const second = this.secondLeg(two);
     const answer = two
       ? this.core.pairPays(pool, ...this.openRaces, first, second, races, amount, hippodrome, poolDivisor, this.separator)
       : this.core.willPays(pool, this.openRace, first.substitute, races, amount, hippodrome, poolDivisor, this.separator, first.horses);
     const opened = two ? [answer.firstRace, answer.secondRace] : [answer.openRace];
     this.showLegs(pool, two, opened);
-    this.legs[1].group.hidden = !two;
+    part("secondLeg").hidden = !two;
     const title = (race) => (pool >= 0 ? this.rules.willPays.legGroupTitles[race - 1] : this.texts.horseAgfs);
-    this.legs[0].show(title(opened[0]), two ? answer.firstDefaultChoice : answer.defaultChoice);
-    this.legs[1].show(two ? title(opened[1]) : this.texts.horseAgfs, answer.secondDefaultChoice);
+    this.first.show(title(opened[0]), two ? answer.firstDefaultChoice : answer.defaultChoice);
+    this.second?.show(two ? title(opened[1]) : this.texts.horseAgfs, answer.secondDefaultChoice);
     this.changed();
     const key = JSON.stringify([two, answer]);
     if (key === this.shown) return;

@@ -178,15 +178,15 @@ class PageTest(unittest.TestCase):
 
     def test_examples_give_the_rules_figures(self):
         cases = [
-            # pool, hippodrome picked from the list (None: ADANA as shown), figures
-            (1, None, ("940 adet", "2030 tl")),
-            (2, "ELAZIĞ", ("9824 adet", "83 tl")),
-            (2, "ADANA", ("7017 adet", "117 tl")),
-            (3, "DİYARBAKIR", ("19714 adet", "14 tl")),
-            (4, None, ("3404 adet", "17 tl")),
+            # pool, hippodrome picked from the list (None: ADANA as shown), figures, Enter in a field instead of a click
+            (1, None, ("940 adet", "2030 tl"), False),
+            (2, "ELAZIĞ", ("9824 adet", "83 tl"), False),
+            (2, "ADANA", ("7017 adet", "117 tl"), True),
+            (3, "DİYARBAKIR", ("19714 adet", "14 tl"), False),
+            (4, None, ("3404 adet", "17 tl"), True),
         ]
-        for pool, hippodrome, figures in cases:
-            with self.subTest(pool=pool, hippodrome=hippodrome):
+        for pool, hippodrome, figures, enter in cases:
+            with self.subTest(pool=pool, hippodrome=hippodrome, enter=enter):
                 self.open()
                 if hippodrome:
                     self.el("ComboBox1Button").click()
@@ -197,7 +197,10 @@ class PageTest(unittest.TestCase):
                 self.choose_pool(pool)
                 self.menu("rnek1")
                 self.assertTrue(self.el("emizle1").is_enabled())
-                self.el("Button1").click()
+                if enter:
+                    self.el("edit1").send_keys(Keys.ENTER)
+                else:
+                    self.el("Button1").click()
                 self.assertEqual(self.wait_for_results(), figures)
 
     def test_three_leg_pool_locks_the_first_races(self):
@@ -813,6 +816,13 @@ class PageTest(unittest.TestCase):
         # Horse 2's 23,14 in race 6 beside race 5's own 23,14: K a1..a4 x 23,14 x 23,14 / 10^12
         # = 2125.31: 2125 adet, round(897.82) = 898 tl.
         self.assertEqual(self.table_rows()[1], [["2", "23,14", "2125 adet", "898 tl"], False])
+        # Reloaded with one leg, the second leg is not made; kept all the same, it is there when two legs are chosen.
+        self.load()
+        self.assertIsNone(self.driver.execute_script("return document.getElementById('horseB2')"))
+        self.paste("horse5", "4")  # a change keeps the page's state, the unseen leg in it
+        self.load()
+        self.el("legCount").send_keys("2")
+        self.assertEqual([self.el(f"horseB{h}").get_attribute("value") for h in range(1, 4)], ["18,42", "12,05", "10,23"])
 
     def test_typing_over_a_selection_replaces_it(self):
         cases = [
@@ -867,6 +877,8 @@ class PageTest(unittest.TestCase):
 
     def test_phone_keyboards_offer_the_decimal_separator(self):
         self.open()
+        self.choose_pool(1)
+        self.el("legCount").send_keys("2")  # the second leg's horses are made when first shown
         modes = self.driver.execute_script(
             "return [...document.querySelectorAll('input:not([type=radio]):not([type=checkbox])')].map(f => f.id + ' ' + f.inputMode)")
         expected = ["ComboBox1 "] + [f"edit{n} decimal" for n in range(2, 8)] + ["edit1 numeric"] + \
