@@ -823,6 +823,12 @@ class PageTest(unittest.TestCase):
         self.load()
         self.el("legCount").send_keys("2")
         self.assertEqual([self.el(f"horseB{h}").get_attribute("value") for h in range(1, 4)], ["18,42", "12,05", "10,23"])
+        # Temizle clears the second leg too when it was never made in this visit.
+        self.el("legCount").send_keys("1")
+        self.load()
+        self.menu("emizle1")
+        self.el("legCount").send_keys("2")
+        self.assertEqual([self.el(f"horseB{h}").get_attribute("value") for h in range(1, 4)], ["", "", ""])
 
     def test_typing_over_a_selection_replaces_it(self):
         cases = [
