@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Whole-process start-up of Project1 against an empty window of the same
-// size, on each platform in one run: the two programs alternate, each timed
-// from launch to exit, with the peak memory the system reports for each.
+// size, and against that window with one line of text, on each platform in
+// one run: the three programs take turns, each timed from launch to exit,
+// with the peak memory the system reports for Project1 and the empty window.
 // On X11 (when DISPLAY is set; run under dbus-run-session, as on a desktop)
-// and on Qt's offscreen platform. Both programs run on one CPU: the first
+// and on Qt's offscreen platform. All three run on one CPU: the first
 // this process may use, or the one STARTUP_BENCH_CPU names.
 #include <benchmark/benchmark.h>
 
@@ -89,27 +90,31 @@ void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platf
     }
     const std::string dir = STARTUP_PROGRAM_DIR;
     const auto env = EnvironmentFor(platform);
-    std::vector<double> project, empty, ratio, projectCpu, emptyCpu, peakDifference;
-    // Each pair in turn starts with the other program: on X11 a launch right
+    // The program and its two yardsticks: the empty window, and the same
+    // window with one line of text (what text alone costs).
+    const std::string programs[] = {dir + "/startup_project1", dir + "/startup_empty_window", dir + "/startup_one_label"};
+    constexpr int Count = 3;
+    std::vector<double> project, empty, oneLabel, ratio, projectCpu, emptyCpu, peakDifference;
+    // Each round in turn starts with another program: on X11 a launch right
     // after another waits on the server's cleanup of the one before (about
     // 6-10 ms here), which a fixed order would charge to one program only.
-    bool projectFirst = true;
+    int first = 0;
     for (auto _ : state) {
-        TRun p, e;
-        if (projectFirst) {
-            p = Launch(dir + "/startup_project1", env);
-            e = Launch(dir + "/startup_empty_window", env);
-        } else {
-            e = Launch(dir + "/startup_empty_window", env);
-            p = Launch(dir + "/startup_project1", env);
+        TRun runs[Count];
+        for (int i = 0; i < Count; ++i) {
+            const int which = (first + i) % Count;
+            runs[which] = Launch(programs[which], env);
         }
-        projectFirst = !projectFirst;
-        if (p.seconds == 0 || e.seconds == 0) {
+        first = (first + 1) % Count;
+        const TRun& p = runs[0];
+        const TRun& e = runs[1];
+        if (p.seconds == 0 || e.seconds == 0 || runs[2].seconds == 0) {
             state.SkipWithError("a start-up program failed");
             return;
         }
         project.push_back(p.seconds);
         empty.push_back(e.seconds);
+        oneLabel.push_back(runs[2].seconds);
         ratio.push_back(p.seconds / e.seconds);
         projectCpu.push_back(p.cpuSeconds);
         emptyCpu.push_back(e.cpuSeconds);
@@ -119,6 +124,8 @@ void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platf
     state.counters["project1_ms_median"] = 1000 * Median(project);
     state.counters["empty_ms_median"] = 1000 * Median(empty);
     state.counters["time_ratio_of_medians"] = Median(project) / Median(empty);
+    state.counters["one_label_ms_median"] = 1000 * Median(oneLabel);
+    state.counters["one_label_ratio_of_medians"] = Median(oneLabel) / Median(empty);
     state.counters["cpu_ratio_of_medians"] = Median(projectCpu) / Median(emptyCpu);
     state.counters["pair_ratio_min"] = *std::min_element(ratio.begin(), ratio.end());
     state.counters["pair_ratio_median"] = Median(ratio);

@@ -15,12 +15,14 @@ Reports
     plain page (one field, one button) and the floor's steps built beside the
     site (bench/floor_pages): the browser's first number format, the core
     streamed, instantiated and called once, and both, the floor any page must
-    pay for a result from this core; min, median and max, each against the
-    plain page, and the page against its floor. Once as the machine is, once
-    with the CPU slowed 4x, as on a phone, and once more so slowed on a slow
-    phone line (150 ms round trip, 1.6 Mbit/s down), every file served gzipped
-    as hosts do; with when the page's pools can first be chosen and when its
-    fields first take typing (once its core is ready);
+    pay for a result from this core, and that floor under the page's own
+    markup and style with none of its scripts; min, median and max, each
+    against the plain page, the page against its floor, what the page's
+    markup alone adds to the floor, and the page against that. Once as the
+    machine is, once with the CPU slowed 4x, as on a phone, and once more so
+    slowed on a slow phone line (150 ms round trip, 1.6 Mbit/s down), every
+    file served gzipped as hosts do; with when the page's pools can first be
+    chosen and when its fields first take typing (once its core is ready);
   - one "Hesapla" through the page's core call, WebAssembly under node
     against native, as a ratio, and one recompute of a 24 x 24 matrix of
     pairs the same way;
@@ -106,7 +108,8 @@ def sizes():
 # The pages of one first-result run, each served on its own: the plain page,
 # the floor's steps (bench/floor_pages) and the page itself.
 REFERENCES = (("plain", "plain page (one field, one button)"), ("intl", "+ the first Intl.NumberFormat"),
-              ("core", "+ the core streamed, instantiated, one estimate"), ("floor", "+ both (the floor)"))
+              ("core", "+ the core streamed, instantiated, one estimate"), ("floor", "+ both (the floor)"),
+              ("markup", "the floor under the page's markup, no page script"))
 # Chromium's network emulation for a slow phone line: bytes per second.
 SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughput": 750_000 / 8}
 
@@ -154,6 +157,10 @@ def first_results(runs, slowdown=1, network=None):
         values = times[name]
         print(f"  {label:52} {min(values):7.1f} {median[name]:7.1f} {max(values):7.1f}  {median[name] / median['plain']:5.2f}")
     print(f"  the page against its floor: {median['page'] / median['floor']:.2f} (ratio of medians; goal 1.2)")
+    # What the page draws costs this much before any script of its own runs;
+    # the rest is its script's.
+    print(f"  the floor under the page's markup against the floor: {median['markup'] / median['floor']:.2f};"
+          f" the page against it: {median['page'] / median['markup']:.2f}")
     print(f"  the page's pools can be chosen at {spread(usable['choosable'])};"
           f" its fields take typing at {spread(usable['typable'])}")
 

@@ -8,10 +8,14 @@ the site's own bundling, so they follow the core when it changes.
   intl/   + the browser's first number format, for the decimal separator
   core/   + the core streamed, instantiated through its glue, one estimate
   floor/  + both
+  markup/ the floor under the page's own markup and style, as the site draws
+          them at build time, with none of the page's scripts: what the page
+          costs before any script of its own runs
 """
 import argparse
 import html
 import pathlib
+import re
 import shutil
 import sys
 
@@ -20,11 +24,25 @@ sys.path.insert(0, str(HERE.parents[1] / "web"))
 from build_site import bundle, core_rules  # noqa: E402
 
 
+def under_site_markup(page, site):
+    """The page with the site's stylesheet and, before its own field, the
+    site's body, each script of the site taken out."""
+    style = re.search(r"<style>.*?</style>", site, re.S)
+    body = re.search(r"<body>(.*)</body>", site, re.S)
+    if not style or not body:
+        sys.exit("the site's page has no style or body")
+    markup = re.sub(r"<script\b.*?</script>", "", body[1], flags=re.S)
+    if "</head>" not in page or "<body>\n" not in page:
+        sys.exit("the floor page has no head or body")
+    return page.replace("</head>", style[0] + "</head>", 1).replace("<body>\n", "<body>\n" + markup, 1)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True, type=pathlib.Path, help="the web/ folder")
     parser.add_argument("--core", required=True, type=pathlib.Path, help="the compiled core's ES module glue")
     parser.add_argument("--core-wasm", required=True, type=pathlib.Path, help="the compiled core's WebAssembly")
+    parser.add_argument("--site", required=True, type=pathlib.Path, help="the built site's index.html")
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--esbuild", default="esbuild")
     parser.add_argument("--node", default="node")
@@ -37,7 +55,7 @@ def main():
     extra = [HERE / "floor_intl.js", HERE / "floor_core.js"]
     scripts = {entry: bundle(args.esbuild, args.source, args.core, entry, "esm", extra) for entry in ("floor_intl.js", "floor_core.js")}
     pages = {"plain": ("", None), "intl": ("", "floor_intl.js"), "core": ("", "floor_core.js"),
-             "floor": (' data-separator="intl"', "floor_core.js")}
+             "floor": (' data-separator="intl"', "floor_core.js"), "markup": (' data-separator="intl"', "floor_core.js")}
     shutil.rmtree(args.out, ignore_errors=True)
     for name, (attributes, entry) in pages.items():
         page = plain
@@ -47,6 +65,8 @@ def main():
             page = head + rest.partition("</script>\n")[2]
             page = page.replace('<html lang="tr">', f'<html lang="tr" {state}{attributes}>')
             page = page.replace("</head>", f'<script type="module">{scripts[entry]}</script></head>')
+        if name == "markup":
+            page = under_site_markup(page, args.site.read_text(encoding="utf-8"))
         (args.out / name).mkdir(parents=True)
         (args.out / name / "index.html").write_text(page, encoding="utf-8")
         if entry == "floor_core.js":
