@@ -16,7 +16,8 @@ Reports
     site (bench/floor_pages): the browser's first number format, the core
     streamed, instantiated and called once, and both, the floor any page must
     pay for a result from this core, and that floor under the page's own
-    markup and style with none of its scripts; min, median and max, each
+    markup and style with none of its scripts but the one that begins the
+    core from its head; min, median and max, each
     against the plain page, the page against its floor, what the page's
     markup alone adds to the floor, and the page against that. Once as the
     machine is, once with the CPU slowed 4x, as on a phone, and once more so
@@ -109,7 +110,7 @@ def sizes():
 # the floor's steps (bench/floor_pages) and the page itself.
 REFERENCES = (("plain", "plain page (one field, one button)"), ("intl", "+ the first Intl.NumberFormat"),
               ("core", "+ the core streamed, instantiated, one estimate"), ("floor", "+ both (the floor)"),
-              ("markup", "the floor under the page's markup, no page script"))
+              ("markup", "the floor under the page's markup"))
 # Chromium's network emulation for a slow phone line: bytes per second.
 SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughput": 750_000 / 8}
 

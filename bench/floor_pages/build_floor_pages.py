@@ -9,8 +9,9 @@ the site's own bundling, so they follow the core when it changes.
   core/   + the core streamed, instantiated through its glue, one estimate
   floor/  + both
   markup/ the floor under the page's own markup and style, as the site draws
-          them at build time, with none of the page's scripts: what the page
-          costs before any script of its own runs
+          them at build time, with none of the page's scripts but the one
+          that begins the core from its head: what the page costs before
+          any script of its own runs
 """
 import argparse
 import html
@@ -26,15 +27,19 @@ from build_site import bundle, core_rules  # noqa: E402
 
 def under_site_markup(page, site):
     """The page with the site's stylesheet and, before its own field, the
-    site's body, each script of the site taken out."""
+    site's body, each script of the site taken out but the first of its head,
+    which begins the core's download and compile there, as the site does."""
+    early = re.search(r"<head>.*?(<script>.*?</script>)", site, re.S)
     style = re.search(r"<style>.*?</style>", site, re.S)
     body = re.search(r"<body>(.*)</body>", site, re.S)
-    if not style or not body:
-        sys.exit("the site's page has no style or body")
+    if not early or "compileStreaming" not in early[1] or not style or not body:
+        sys.exit("the site's page has no core-compiling head script, style or body")
     markup = re.sub(r"<script\b.*?</script>", "", body[1], flags=re.S)
-    if "</head>" not in page or "<body>\n" not in page:
-        sys.exit("the floor page has no head or body")
-    return page.replace("</head>", style[0] + "</head>", 1).replace("<body>\n", "<body>\n" + markup, 1)
+    charset = '<meta charset="utf-8">'
+    if charset not in page or "</head>" not in page or "<body>\n" not in page:
+        sys.exit("the floor page has no charset, head or body")
+    page = page.replace(charset, charset + early[1], 1).replace("</head>", style[0] + "</head>", 1)
+    return page.replace("<body>\n", "<body>\n" + markup, 1)
 
 
 def main():

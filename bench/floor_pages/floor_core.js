@@ -3,10 +3,10 @@
 // through its glue, and one estimate, the six-leg example's. With
 // data-separator="intl" it first learns the browser's decimal separator too.
 import { loadCore } from "./core.js";
-import { compileCore } from "./core_compile.js";
 import { decimalSeparator } from "./separator.js";
 
-const core = loadCore(compileCore());
+// Begun here, or by the site's head script where a page has it.
+const core = loadCore();
 const page = document.documentElement.dataset;
 
 document.getElementById("button").addEventListener("click", async () => {
