@@ -108,13 +108,14 @@ void StartupAgainstEmptyWindow(benchmark::State& state, const std::string& platf
         first = (first + 1) % Count;
         const TRun& p = runs[0];
         const TRun& e = runs[1];
-        if (p.seconds == 0 || e.seconds == 0 || runs[2].seconds == 0) {
+        const TRun& l = runs[2];
+        if (p.seconds == 0 || e.seconds == 0 || l.seconds == 0) {
             state.SkipWithError("a start-up program failed");
             return;
         }
         project.push_back(p.seconds);
         empty.push_back(e.seconds);
-        oneLabel.push_back(runs[2].seconds);
+        oneLabel.push_back(l.seconds);
         ratio.push_back(p.seconds / e.seconds);
         projectCpu.push_back(p.cpuSeconds);
         emptyCpu.push_back(e.cpuSeconds);

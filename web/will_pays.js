@@ -128,12 +128,12 @@ export class WillPays {
     this.pairTable = part("pairPaysTable");
     this.pairNotes = part("pairPaysNotes");
 
+    this.secondGroup = part("secondLeg");
+
     const refresh = () => this.refresh();
-    const leg = (tag) => new LegCard({ tag, core, separator, notice: this.notice, refresh });
-    this.first = leg("");
+    this.first = this.makeLeg("");
     // The second leg is made when two legs are first open, or one comes back;
     // until then it is kept as a card.
-    this.makeSecond = () => leg("B");
     this.second = null;
     this.secondCard = this.emptyCard();
     this.count.disabled = false;
@@ -161,10 +161,14 @@ export class WillPays {
     else this.secondCard = second;
   }
 
+  makeLeg(tag) {
+    return new LegCard({ tag, core: this.core, separator: this.separator, notice: this.notice, refresh: () => this.refresh() });
+  }
+
   // The second leg's card; made into controls when they are to be seen.
   secondLeg(shown) {
     if (shown && !this.second) {
-      this.second = this.makeSecond();
+      this.second = this.makeLeg("B");
       this.second.card = this.secondCard;
     }
     return this.second ? this.second.card : this.secondCard;
@@ -191,7 +195,7 @@ export class WillPays {
       : this.core.willPays(pool, this.openRace, first.substitute, races, amount, hippodrome, poolDivisor, this.separator, first.horses);
     const opened = two ? [answer.firstRace, answer.secondRace] : [answer.openRace];
     this.showLegs(pool, two, opened);
-    part("secondLeg").hidden = !two;
+    this.secondGroup.hidden = !two;
     const title = (race) => (pool >= 0 ? this.rules.willPays.legGroupTitles[race - 1] : this.texts.horseAgfs);
     this.first.show(title(opened[0]), two ? answer.firstDefaultChoice : answer.defaultChoice);
     this.second?.show(two ? title(opened[1]) : this.texts.horseAgfs, answer.secondDefaultChoice);
