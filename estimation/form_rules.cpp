@@ -14,7 +14,7 @@ bool AcceptsCharacter(TFieldKind kind, char16_t c, std::u16string_view decimalSe
 {
     if (IsDigit(c)) return true;
     if (kind == fkAmount) return false;
-    return c == u'+' || (decimalSeparator.size() == 1 && c == decimalSeparator.front());
+    return (kind == fkRace && c == u'+') || (decimalSeparator.size() == 1 && c == decimalSeparator.front());
 }
 
 }  // namespace
@@ -22,6 +22,10 @@ bool AcceptsCharacter(TFieldKind kind, char16_t c, std::u16string_view decimalSe
 double FieldValue(TFieldKind kind, std::string_view text, std::string_view decimalSeparator)
 {
     if (kind == fkAmount) return ReadInteger(text).value_or(0);
+    if (kind == fkPrice) {
+        const auto scan = ScanDecimal(text, decimalSeparator);
+        return scan && !scan->Negative ? ReadDecimal(text, decimalSeparator).value_or(0) : 0;
+    }
     std::string kept;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -57,6 +61,10 @@ bool MayType(TFieldKind kind, std::u16string_view text, std::size_t selectionSta
     after += text.substr(end);
     const TFieldRules& rules = FieldRules[kind];
     if (after.size() > static_cast<std::size_t>(rules.MaxLength)) return false;
+    if (kind == fkPrice && decimalSeparator.size() == 1) {
+        const std::size_t separator = after.find(decimalSeparator.front());
+        if (separator != std::u16string::npos && after.size() - separator - 1 > static_cast<std::size_t>(PriceDecimals)) return false;
+    }
     const double value = FieldValue(kind, Utf16ToUtf8(after), Utf16ToUtf8(decimalSeparator));
     return value >= rules.MinValue && value <= rules.MaxValue;
 }

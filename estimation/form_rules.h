@@ -17,7 +17,7 @@
 
 // ---- Entry fields -----------------------------------------------------------
 
-enum TFieldKind { fkRace, fkAmount };
+enum TFieldKind { fkRace, fkAmount, fkPrice };
 
 struct TFieldRules {
     int MaxLength;  // in UTF-16 code units, as text fields count characters
@@ -25,14 +25,19 @@ struct TFieldRules {
     double MaxValue;
 };
 
-inline constexpr std::array<TFieldRules, 2> FieldRules{{
+inline constexpr std::array<TFieldRules, 3> FieldRules{{
     {5, 0, 99.99},      // an AGF percentage, at most two decimals
     {9, 1, 5'000'000},  // the amount to distribute, whole lira
+    {9, 0, 5'000'000},  // a ticket's unit price in lira, at most two decimals typed
 }};
+
+// Typed into a price field, a fraction stops at kuruş.
+inline constexpr int PriceDecimals = 2;
 
 // The value a field reads from its text (UTF-8), never clamped. A race field
 // keeps only its number characters (digits, "+", "-", the separator), so 5x
-// reads 5; what is left, or an amount text, that is no number reads 0.
+// reads 5; what is left, or an amount text, that is no number reads 0. A
+// price reads its whole text as a number no less than 0, else 0.
 double FieldValue(TFieldKind kind, std::string_view text, std::string_view decimalSeparator);
 
 // The text a field shows when its value is set: clamped into its range, then
@@ -43,8 +48,9 @@ std::string FieldTextForValue(TFieldKind kind, double value, std::string_view de
 // Whether typing `typed` over the selection [selectionStart, selectionEnd) of
 // `text` is accepted. Only typed text is checked, never pasted or deleted
 // text: every character must be one the field takes (race: digits, "+" and
-// the separator; amount: digits), the result must fit the length limit, and
-// its value must lie in the range. Texts and positions are UTF-16.
+// the separator; amount: digits; price: digits and the separator), the result
+// must fit the length limit, and its value must lie in the range; a price
+// takes no third decimal. Texts and positions are UTF-16.
 bool MayType(TFieldKind kind, std::u16string_view text, std::size_t selectionStart, std::size_t selectionEnd, std::u16string_view typed,
              std::u16string_view decimalSeparator);
 

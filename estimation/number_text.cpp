@@ -219,6 +219,30 @@ std::optional<std::string> SumDecimalTexts(std::span<const std::string> texts, s
     return text + digits.substr(0, digits.size() - decimals) + std::string(decimalSeparator) + digits.substr(digits.size() - decimals);
 }
 
+std::optional<std::uint64_t> ScaledDecimal(std::string_view text, std::string_view decimalSeparator, int decimals)
+{
+    const auto scan = ScanDecimal(text, decimalSeparator);
+    if (!scan || scan->Negative) return std::nullopt;
+    std::string digits = std::string(scan->IntegerDigits) + std::string(scan->FractionDigits);
+    const std::int64_t power = scan->Exponent - static_cast<std::int64_t>(scan->FractionDigits.size()) + decimals;
+    if (power < 0) {
+        // The places below the unit must all be zeros.
+        const auto cut = static_cast<std::size_t>(std::min<std::int64_t>(-power, static_cast<std::int64_t>(digits.size())));
+        if (digits.find_first_not_of('0', digits.size() - cut) != std::string::npos) return std::nullopt;
+        digits.resize(digits.size() - cut);
+    }
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        if (value > (std::numeric_limits<std::uint64_t>::max() - 9) / 10) return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    for (std::int64_t i = 0; i < power && value != 0; ++i) {
+        if (value > std::numeric_limits<std::uint64_t>::max() / 10) return std::nullopt;
+        value *= 10;
+    }
+    return value;
+}
+
 TExtended ConvertToExtended(std::string_view text, std::string_view decimalSeparator)
 {
     const auto value = TextToExtended(text, decimalSeparator);

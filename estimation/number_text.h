@@ -29,6 +29,11 @@ std::optional<TDecimalScan> ScanDecimal(std::string_view text, std::string_view 
 // not a number.
 std::optional<std::string> SumDecimalTexts(std::span<const std::string> texts, std::string_view decimalSeparator);
 
+// A decimal text's exact value times 10^decimals, when that is a whole
+// number of at most 64 bits and the text has no minus sign: "12,5" with 4
+// decimals is 125000. Nothing otherwise (a finer fraction, a larger value).
+std::optional<std::uint64_t> ScaledDecimal(std::string_view text, std::string_view decimalSeparator, int decimals);
+
 // The extended value of a decimal text, or nothing when the text is not a
 // number. Spaces around, a sign, digits and/or the separator, an exponent
 // whose digits may be missing. A number past the extended range is an infinity,

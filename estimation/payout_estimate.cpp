@@ -19,38 +19,53 @@ std::int32_t RoundToCount(const TExtended& x)
 
 }  // namespace
 
-TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
-                                 std::int64_t powerOfTen, std::string_view decimalSeparator)
+TEstimateInputs ReadEstimateInputs(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
+                                   std::string_view decimalSeparator)
 {
     // 1. Convert in race order, then the amount; the first bad text stops it.
-    std::vector<double> legs;
-    legs.reserve(legTexts.size());
-    for (const std::string& text : legTexts) legs.push_back(TextToDouble(text, decimalSeparator));
+    TEstimateInputs in{{}, 0, 0};
+    in.Legs.reserve(legTexts.size());
+    for (const std::string& text : legTexts) in.Legs.push_back(TextToDouble(text, decimalSeparator));
     const TExtended amount = ConvertToExtended(amountText, decimalSeparator);
-    const double a = StoreAsDouble(amount);
+    in.Amount = StoreAsDouble(amount);
 
     // Only pasted text gets here; the arithmetic below would show a negative
     // or meaningless count or payout for it.
-    if (a < 1) throw ERangeError();
-    for (double leg : legs)
+    if (in.Amount < 1) throw ERangeError();
+    for (double leg : in.Legs)
         if (leg < 0) throw ERangeError();
 
     // 2. K = round(double(A * 2) * 100 / D)
     const double t = StoreAsDouble(XMul(amount, 2));
-    const std::int32_t k = RoundToCount(XDiv(XMul(t, 100), divisor));
+    in.PlayedCombinations = RoundToCount(XDiv(XMul(t, 100), divisor));
+    return in;
+}
 
+double WinShareOf(std::span<const double> legs, std::int64_t powerOfTen)
+{
     // 3. q = double((a1 * ... * an) / 10^(2n))
     TExtended product = 1;
     for (double leg : legs) product = XMul(product, leg);
-    const double q = StoreAsDouble(XDiv(product, TExtended(powerOfTen)));
+    return StoreAsDouble(XDiv(product, TExtended(powerOfTen)));
+}
 
+std::int32_t WinningCountOf(std::int32_t playedCombinations, double winShare)
+{
     // 4, 5. N = max(round(K * q), 1)
-    std::int32_t n = RoundToCount(XMul(k, q));
-    if (n == 0) n = 1;
+    const std::int32_t n = RoundToCount(XMul(playedCombinations, winShare));
+    return n == 0 ? 1 : n;
+}
 
-    // 6. P = round(A / N)
-    const std::int32_t p = RoundToCount(XDiv(a, n));
-    return {k, q, {n, p}};
+// 6. P = round(A / N)
+std::int32_t PayoutOf(double amount, std::int32_t winningCount) { return RoundToCount(XDiv(amount, winningCount)); }
+
+TPayoutSteps EstimatePayoutSteps(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,
+                                 std::int64_t powerOfTen, std::string_view decimalSeparator)
+{
+    const TEstimateInputs in = ReadEstimateInputs(legTexts, amountText, divisor, decimalSeparator);
+    const double q = WinShareOf(in.Legs, powerOfTen);
+    const std::int32_t n = WinningCountOf(in.PlayedCombinations, q);
+    return {in.PlayedCombinations, q, {n, PayoutOf(in.Amount, n)}};
 }
 
 TPayoutEstimate EstimatePayout(std::span<const std::string> legTexts, std::string_view amountText, std::int32_t divisor,

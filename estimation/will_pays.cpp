@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 int OpenLegOf(TBetType t, int race)
@@ -15,14 +14,12 @@ int OpenLegOf(TBetType t, int race)
     return std::find(legs.begin(), legs.end(), race) != legs.end() ? race : legs.back();
 }
 
-namespace {
-
-// A horse with no AGF is no betting interest: its field is empty or reads 0
-// as a number. A text with no number in it at all is entered, and wrong.
-bool HasAgf(const std::string& text, std::string_view decimalSeparator)
+bool HasAgf(std::string_view text, std::string_view decimalSeparator)
 {
     return !text.empty() && (FieldValue(fkRace, text, decimalSeparator) != 0 || !ReadDecimal(text, decimalSeparator).has_value());
 }
+
+namespace {
 
 // The running horse with the highest AGF, the lowest number on a tie; 0: none.
 int DefaultSubstituteOf(const std::vector<THorseCard>& horses, std::string_view decimalSeparator)
@@ -79,19 +76,24 @@ TLegShares ReadLegCard(const TLegCard& card, std::string_view decimalSeparator)
 
     for (std::size_t w = 0; w < horses.size(); ++w) {
         if (horses[w].Scratched || !has(w)) continue;
-        // Who wins with w: its eküri, and the scratched ones when the substitute is among them.
+        // Whose combinations win with w: its eküri, and the scratched ones
+        // when the substitute is among them. Their AGFs, where entered, are its share.
         const auto together = [&](std::size_t h) { return h == w || (horses[w].Ekuri != 0 && horses[h].Ekuri == horses[w].Ekuri); };
+        TLegShare share{static_cast<int>(w + 1), {}, false, false, {}, {}};
         std::vector<std::string> terms;
         bool substituteWins = false;
         for (std::size_t h = 0; h < horses.size(); ++h) {
-            if (!together(h) || !has(h)) continue;
-            terms.push_back(horses[h].Agf);
+            if (!together(h)) continue;
+            share.Counted.push_back(static_cast<int>(h + 1));
+            if (has(h)) terms.push_back(horses[h].Agf);
             substituteWins = substituteWins || static_cast<int>(h + 1) == leg.Substitute;
         }
-        TLegShare share{static_cast<int>(w + 1), {}, terms.size() > 1, false, {}};
+        share.WithEkuri = terms.size() > 1;
         if (substituteWins) {
             for (std::size_t h = 0; h < horses.size(); ++h) {
-                if (together(h) || !horses[h].Scratched || !has(h)) continue;
+                if (together(h) || !horses[h].Scratched) continue;
+                share.Counted.push_back(static_cast<int>(h + 1));
+                if (!has(h)) continue;
                 terms.push_back(horses[h].Agf);
                 share.WithScratched = true;
             }
@@ -115,9 +117,17 @@ TLegShares ReadLegCard(const TLegCard& card, std::string_view decimalSeparator)
 
 namespace {
 
-// "Hesapla" with each open leg's field holding a winning share.
-TPairCell ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
-                            std::initializer_list<std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator)
+// The share is what the leg's race field reads now (its row or column is marked).
+bool ReadsAsField(const TLegShare& share, double fieldValue, std::string_view decimalSeparator)
+{
+    const double value = FieldValue(fkRace, share.Text, decimalSeparator);
+    return share.Report.empty() && value != 0 && value == fieldValue;
+}
+
+}  // namespace
+
+TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
+                              std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator)
 {
     TPairCell outcome;
     for (const auto& [race, share] : shares)
@@ -142,15 +152,6 @@ TPairCell ComputeWithShares(TBetType t, std::array<std::string, 6> races, std::s
     return outcome;
 }
 
-// The share is what the leg's race field reads now (its row or column is marked).
-bool ReadsAsField(const TLegShare& share, double fieldValue, std::string_view decimalSeparator)
-{
-    const double value = FieldValue(fkRace, share.Text, decimalSeparator);
-    return share.Report.empty() && value != 0 && value == fieldValue;
-}
-
-}  // namespace
-
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
                             std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator)
 {
@@ -164,7 +165,7 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
     for (const TLegShare& share : leg.Shares) {
         TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}};
         row.Current = ReadsAsField(share, openValue, decimalSeparator);
-        TPairCell outcome = ComputeWithShares(t, raceTexts, amountText, divisor, {{open, &share}}, decimalSeparator);
+        TPairCell outcome = CalculateWithShares(t, raceTexts, amountText, divisor, std::array{std::pair{open, &share}}, decimalSeparator);
         row.Computed = outcome.Computed;
         row.Estimate = outcome.Estimate;
         row.Report = std::move(outcome.Report);
@@ -217,7 +218,8 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
     for (const TLegShare& row : matrix.First.Shares) {
         std::vector<TPairCell>& cells = matrix.Cells.emplace_back();
         for (const TLegShare& column : matrix.Second.Shares)
-            cells.push_back(ComputeWithShares(t, raceTexts, amountText, divisor, {{a, &row}, {b, &column}}, decimalSeparator));
+            cells.push_back(CalculateWithShares(t, raceTexts, amountText, divisor, std::array{std::pair{a, &row}, std::pair{b, &column}},
+                                                decimalSeparator));
     }
     return matrix;
 }

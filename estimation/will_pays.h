@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+// A horse with an AGF is a betting interest: its field is neither empty nor
+// reads 0 as a number (a text with no number in it at all is entered, and wrong).
+bool HasAgf(std::string_view text, std::string_view decimalSeparator);
+
 // A race card has at most this many horses.
 inline constexpr int MaxHorses = 24;
 
@@ -83,6 +87,10 @@ struct TLegShare {
     bool WithEkuri;      // Text adds its eküri's mates
     bool WithScratched;  // Text adds the scratched horses (it is the substitute's)
     std::string Report;  // not empty: a text on the card is no number, and this is "Hesapla"'s report of it
+    // The horses whose combinations win with this one: itself and its eküri,
+    // then, for the substitute's eküri, every scratched horse outside it (with
+    // an AGF or not). Text sums the AGFs of those that have one.
+    std::vector<int> Counted;
 };
 struct TLegShares {
     std::vector<std::string> Problems;
@@ -110,6 +118,12 @@ struct TPairPays {
     // Shares that read what their leg's race field reads, as the one-leg table marks its row.
     std::vector<bool> CurrentRows, CurrentColumns;
 };
+// "Hesapla" with each open leg's field holding a winning share: shares pairs
+// a race with its share. A share that is no number, or reads 0, is reported
+// as "Hesapla" would report it typed; the other legs and the amount must read
+// non-zero.
+TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
+                              std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator);
 // The two open legs: firstRace < secondRace when both are legs of t, else t's last two.
 std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
 // Every pair of t's legs that may be the two still to run, in the order a chooser lists them.

@@ -8,6 +8,7 @@
 
 #include "form_rules.h"
 #include "number_text.h"
+#include "ticket.h"
 #include "will_pays.h"
 
 #include <array>
@@ -52,6 +53,15 @@ bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTyp
 
 // The open legs' horses, set one by one before a table is asked for.
 std::array<THorseCard, MaxHorses> Horses, SecondHorses;
+// Each race's card and the ticket's marks on it, likewise.
+std::array<TTicketLeg, 6> Cards = [] {
+    std::array<TTicketLeg, 6> cards;
+    for (TTicketLeg& card : cards) {
+        card.Card.Horses.resize(MaxHorses);
+        card.Marks.resize(MaxHorses);
+    }
+    return cards;
+}();
 
 std::string EstimateJson(bool computed, const TPayoutEstimate& estimate, const std::string& report)
 {
@@ -254,6 +264,76 @@ ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRa
         }
         json += "]";
     }
+    return Answer(json + "]}");
+}
+
+ALTILI_EXPORT void altili_set_card_horse(int race, int horse, const char* agf, int scratched, int ekuri, int marked)
+{
+    if (race < 1 || race > 6 || horse < 1 || horse > MaxHorses) return;
+    TTicketLeg& card = Cards[static_cast<std::size_t>(race - 1)];
+    card.Card.Horses[static_cast<std::size_t>(horse - 1)] = {agf, scratched != 0, ekuri};
+    card.Marks[static_cast<std::size_t>(horse - 1)] = marked != 0;
+}
+
+ALTILI_EXPORT void altili_set_card_substitute(int race, int substitute)
+{
+    if (race >= 1 && race <= 6) Cards[static_cast<std::size_t>(race - 1)].Card.Substitute = substitute;
+}
+
+ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
+                                        const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                                        const char* unitPrice, const char* misli, const char* decimalSeparator)
+{
+    std::int32_t divisor = poolDivisor;
+    ResolveHippodrome(hippodrome, divisor);
+    if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
+    const auto t = static_cast<TBetType>(pool);
+    std::vector<int> requested;
+    for (int race = 1; race <= 6; ++race)
+        if (openRaces & (1 << (race - 1))) requested.push_back(race);
+    std::vector<TTicketLeg> legs;
+    for (int race : requested) legs.push_back(Cards[static_cast<std::size_t>(race - 1)]);
+    const TTicket ticket = CalculateTicket(t, requested, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), legs,
+                                           unitPrice, misli, decimalSeparator);
+    const auto percent = [&](const TWideCount& mass, const TWideCount& of) {
+        const double chance = ChanceOf(mass, of);
+        return ",\"percent\":" + Json(FormatChancePercent(chance, decimalSeparator)) + ",\"value\":" + FormatFloat(chance, ".");
+    };
+    std::string json = "{\"races\":[";
+    for (int race : ticket.Races) json += (race == ticket.Races.front() ? "" : ",") + std::to_string(race);
+    json += "],\"problems\":" + JsonList(ticket.Problems) + ",\"notes\":" + JsonList(ticket.Notes) +
+            ",\"combinations\":" + Json(std::to_string(ticket.Combinations)) + ",\"cost\":" + (ticket.Cost ? Json(*ticket.Cost) : "null") +
+            ",\"costText\":" + Json(ticket.Cost ? *ticket.Cost + " tl" : std::string(NoUnitPriceMessage));
+    if (!ticket.Problems.empty()) return Answer(json + ",\"outcome\":\"none\"}");
+    const double chance = ChanceOf(ticket.CoveredMass, ticket.RunningMass);
+    json += ",\"chance\":{\"oneIn\":" + Json(FormatChanceOneIn(chance, decimalSeparator)) +
+            percent(ticket.CoveredMass, ticket.RunningMass) + "}";
+    if (!ticket.Filled) return Answer(json + ",\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
+    json += ",\"outcome\":\"result\"";
+    const auto outcome = [&](const char* name, const std::optional<TTicketOutcome>& o) {
+        if (!o) return ",\"" + std::string(name) + "\":null";
+        std::string horses = "[";
+        for (std::size_t i = 0; i < o->Horses.size(); ++i) horses += (i ? "," : "") + std::to_string(o->Horses[i]);
+        return ",\"" + std::string(name) + "\":{\"horses\":" + horses + "],\"label\":" + Json(OutcomeHorses(ticket.Races, o->Horses)) +
+               ",\"return\":" + Json(FormatLira(o->Return)) + ",\"winningCount\":" + Json(FormatWinningCount(o->Estimate.WinningCount)) +
+               ",\"payout\":" + Json(FormatPayout(o->Estimate.PayoutPerWin)) + ",\"combinations\":" + std::to_string(o->Combinations) + "}";
+    };
+    json += outcome("lowest", ticket.Lowest) + outcome("median", ticket.Median) + outcome("highest", ticket.Highest);
+    json +=
+        ",\"profit\":" +
+        (ticket.ProfitMass ? "{\"ofHits\":" + Json(FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.ReturnMass), decimalSeparator)) +
+                                 percent(*ticket.ProfitMass, ticket.RunningMass) + "}"
+                           : std::string("null"));
+    json += ",\"bins\":[";
+    for (const TTicketBin& bin : ticket.Bins)
+        json += (&bin == ticket.Bins.data() ? "{" : ",{") + std::string("\"range\":") +
+                Json(FormatRange(bin.FromTenths, bin.ToTenths, decimalSeparator)) +
+                ",\"fromTenths\":" + TWideCount(bin.FromTenths).ToString() + ",\"toTenths\":" + TWideCount(bin.ToTenths).ToString() +
+                percent(bin.Mass, ticket.RunningMass) + "}";
+    json += "],\"apart\":[";
+    for (const TTicketApart& apart : ticket.Apart)
+        json += (&apart == ticket.Apart.data() ? "{" : ",{") + std::string("\"report\":") + Json(apart.Report) +
+                ",\"outcomes\":" + std::to_string(apart.Outcomes) + percent(apart.Mass, ticket.RunningMass) + "}";
     return Answer(json + "]}");
 }
 

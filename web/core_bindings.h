@@ -43,6 +43,22 @@ void altili_set_second_horse(int horse, const char* agf, int scratched, int ekur
 const char* altili_pair_pays(int pool, int firstRace, int secondRace, int firstSubstitute, int secondSubstitute, const char* race1,
                              const char* race2, const char* race3, const char* race4, const char* race5, const char* race6,
                              const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
+// Horse 1..24 of race 1..6's card, kept for the next altili_ticket: its AGF
+// text, scratched (0/1), eküri (0: none), and whether the ticket marks it.
+void altili_set_card_horse(int race, int horse, const char* agf, int scratched, int ekuri, int marked);
+// The horse race 1..6's scratched horses count for (0: the default).
+void altili_set_card_substitute(int race, int substitute);
+// A ticket over the legs still to run (bit r - 1 of openRaces for race r;
+// LegsToRunOf settles them, the cards going with them in order): JSON with
+// races, problems, notes, combinations, cost (null until a unit price reads),
+// costText, then, with no problems, chance (percent, oneIn, value) and an
+// outcome of "result" (lowest, median and highest, each with horses, label,
+// return, winningCount, payout, combinations; profit or null; bins of range,
+// fromTenths, toTenths, percent, value; apart of report, outcomes, percent),
+// "missing" or "none" (message).
+const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
+                          const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                          const char* unitPrice, const char* misli, const char* decimalSeparator);
 // A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.
 const char* altili_spread_paste(const char* pasted, int firstHorse);
 }

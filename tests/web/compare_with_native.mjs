@@ -31,6 +31,14 @@ const calls = {
     return core.ccall("altili_pair_pays", s, [n, n, n, n, n, s, s, s, s, s, s, s, s, n, s], args);
   },
   spreadPaste: (args) => core.ccall("altili_spread_paste", s, [s, n], args),
+  ticket: (args, horses, second, cards) => {
+    cards.forEach(({ substitute, horses }, r) => {
+      core.ccall("altili_set_card_substitute", null, [n, n], [r + 1, substitute]);
+      horses.forEach(({ agf, scratched, ekuri, marked }, i) =>
+        core.ccall("altili_set_card_horse", null, [n, n, s, n, n, n], [r + 1, i + 1, agf, scratched, ekuri, marked]));
+    });
+    return core.ccall("altili_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s], args);
+  },
 };
 
 const writer = spawn(casesProgram, [seed, count], { stdio: ["ignore", "pipe", "inherit"] });
@@ -74,7 +82,7 @@ function sharesByTheRule(horses, substitute, sep) {
 
 // What an answer must say by the rules, whatever the core computed.
 const NOT_A_NUMBER = /^'(.*)' is not a valid floating point value\.$/s;
-function selfCheck(call, args, horses, text, second) {
+function selfCheck(call, args, horses, text, second, cards) {
   let answer;
   try {
     answer = JSON.parse(text);
@@ -141,6 +149,28 @@ function selfCheck(call, args, horses, text, second) {
       if (wrong) return wrong;
     }
   }
+  if (call === "ticket" && answer.outcome !== undefined && answer.races !== undefined) {
+    // The legs rise, each with the card asked for in its place, and the
+    // combinations are the product of their marks.
+    if (answer.races.some((race, i) => i > 0 && race <= answer.races[i - 1])) return `the legs ${answer.races} do not rise`;
+    const requested = [...Array(6).keys()].filter((r) => args[1] & (1 << r));
+    const marks = (i) => (i < requested.length ? cards[requested[i]].horses.filter((h) => h.marked).length : 0);
+    const product = answer.races.reduce((total, _, i) => total * BigInt(marks(i)), 1n);
+    if (answer.combinations !== String(product)) return `${answer.combinations} combinations where the marks make ${product}`;
+    if (answer.problems.length > 0 && answer.outcome !== "none") return "figures beside the ticket's problems";
+    if (answer.outcome === "result" && answer.lowest) {
+      const lira = (text) => BigInt(text.replace(/ tl$/, ""));
+      const [low, mid, high] = [answer.lowest, answer.median, answer.highest].map((o) => lira(o.return));
+      if (!(low <= mid && mid <= high)) return `returns ${low}, ${mid}, ${high} out of order`;
+      // The chart's ranges meet end to end and hold the lowest and the highest.
+      if (answer.bins.some((bin, i) => i > 0 && bin.fromTenths !== answer.bins[i - 1].toTenths)) return "the chart's ranges do not meet";
+      if (BigInt(answer.bins[0].fromTenths) > low * 10n || BigInt(answer.bins.at(-1).toTenths) <= high * 10n)
+        return "the chart's ranges leave out a return";
+      // The bars and the reports apart add up to the chance to hit.
+      const sum = answer.bins.reduce((t, bin) => t + bin.value, 0) + answer.apart.reduce((t, a) => t + a.value, 0);
+      if (Math.abs(sum - answer.chance.value) > 1e-9 * Math.max(1, answer.chance.value)) return `the bars add up to ${sum}, the chance is ${answer.chance.value}`;
+    }
+  }
   if (call === "complete" && answer !== null) {
     // The typed part stays as typed and the rest, selected, starts right after it.
     if (answer.text.slice(0, answer.restStart) !== args[0]) return `the typed part is not '${args[0]}'`;
@@ -161,8 +191,8 @@ function selfCheck(call, args, horses, text, second) {
   return null;
 }
 for await (const line of createInterface({ input: writer.stdout })) {
-  const { call, args, horses, second, answer } = JSON.parse(line);
-  const got = calls[call](args, horses, second);
+  const { call, args, horses, second, cards, answer } = JSON.parse(line);
+  const got = calls[call](args, horses, second, cards);
   const outcome = (text) => {
     try {
       return JSON.parse(text).outcome;
@@ -170,13 +200,13 @@ for await (const line of createInterface({ input: writer.stdout })) {
       return "(no JSON)";
     }
   };
-  const kind = ["calculate", "willPays", "pairPays"].includes(call) ? `${call} ${outcome(got)}` : call;
+  const kind = ["calculate", "willPays", "pairPays", "ticket"].includes(call) ? `${call} ${outcome(got)}` : call;
   tally[kind] = (tally[kind] ?? 0) + 1;
   ++cases;
   if (got !== answer && ++differences <= 10) console.error(`${call}(${JSON.stringify(args)}):\n  native ${answer}\n  wasm   ${got}`);
   // Both sides run the same bindings, so a fault there would match itself:
   // each answer is also checked on its own.
-  const wrong = call === "mayType" ? null : selfCheck(call, args, horses, got, second);
+  const wrong = call === "mayType" ? null : selfCheck(call, args, horses, got, second, cards);
   if (wrong && ++faults <= 10) console.error(`${call}(${JSON.stringify(args)}): ${wrong}\n  answer ${got}`);
 }
 const status = await new Promise((resolve) => writer.on("close", resolve));

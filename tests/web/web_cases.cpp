@@ -178,6 +178,43 @@ int main(int argc, char** argv)
                                                               r6[3], r6[4], r6[5], amount.c_str(), place.c_str(), divisor, sep.c_str())
                                            : altili_will_pays(pool, openRace, substitute, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5],
                                                               amount.c_str(), place.c_str(), divisor, sep.c_str()));
+        } else if (kind == 9 && Uniform(r, 0, 1) == 0) {
+            // A ticket over any legs still to run, with cards of eküris and
+            // scratched horses, marks on any of them, and any unit price.
+            const bool hostile = Uniform(r, 0, 5) == 0;
+            const int pool = Uniform(r, -1, 3), openRaces = Uniform(r, 0, 63);
+            std::array<std::string, 6> races;
+            for (std::string& race : races) race = Leg(r, sep, hostile, Uniform(r, 0, 1));
+            const std::string amount = Amount(r, hostile && Uniform(r, 0, 1), false);
+            const std::string place = Pick(r, Places);
+            const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
+            const std::string price = Pick(r, {"", "0" + sep + "25", "1", "1" + sep + "5", "0", "x", "0" + sep + "001", "5000000"});
+            const std::string misli = Pick(r, {"", "1", "2", "10", "0", "abc", "999999999"});
+            // Mostly small cards, so that many tickets are compared; a few of every horse.
+            const int horses = Uniform(r, 0, 20) == 0 ? 24 : Uniform(r, 1, 6);
+            line = "{\"call\":\"ticket\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRaces);
+            for (const std::string& race : races) line += "," + Json(race);
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
+                    Json(sep) + "],\"cards\":[";
+            for (int race = 1; race <= 6; ++race) {
+                const int substitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
+                altili_set_card_substitute(race, substitute);
+                line += (race > 1 ? ",{\"substitute\":" : "{\"substitute\":") + std::to_string(substitute) + ",\"horses\":[";
+                for (int horse = 1; horse <= 24; ++horse) {
+                    std::string agf = horse > horses || Uniform(r, 0, 5) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
+                    if (horse <= horses && Uniform(r, 0, 2) == 0) agf = std::to_string(Uniform(r, 1, 40));
+                    const int scratched = Uniform(r, 0, 6) == 0 ? 1 : 0;
+                    const int ekuri = Uniform(r, 0, 4) == 0 && !agf.empty() ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
+                    const int marked = Uniform(r, 0, 2) != 0 ? 1 : 0;
+                    altili_set_card_horse(race, horse, agf.c_str(), scratched, ekuri, marked);
+                    line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
+                            ",\"ekuri\":" + std::to_string(ekuri) + ",\"marked\":" + std::to_string(marked) + "}";
+                }
+                line += "]}";
+            }
+            line += "],\"answer\":" + Json(altili_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(),
+                                                         races[3].c_str(), races[4].c_str(), races[5].c_str(), amount.c_str(),
+                                                         place.c_str(), divisor, price.c_str(), misli.c_str(), sep.c_str()));
         } else if (kind == 11) {
             // A column of numbers pasted into a horse's field.
             std::string pasted;
