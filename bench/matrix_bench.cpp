@@ -5,6 +5,7 @@
 #include "will_pays_form.h"
 
 #include "entry_fields.h"
+#include "leg_card.h"
 #include "number_text.h"
 
 #include <QApplication>
@@ -38,14 +39,15 @@ void BM_WindowMatrix(benchmark::State& state)
     QWidget owner;
     TWillPaysForm form(&owner, SixLegExample());
     form.LegCount->setCurrentIndex(1);
+    form.Refresh();
     for (int h = 1; h <= 24; ++h) {
-        form.HorseField(h)->SetText(Agf(h));
-        form.HorseField(h, 1)->SetText(Agf(25 - h));
+        form.Card(5)->Field(h)->SetText(Agf(h));
+        form.Card(6)->Field(h)->SetText(Agf(25 - h));
     }
     form.Refresh();
     if (form.PairTable->rowCount() != 24 || form.PairTable->columnCount() != 24) state.SkipWithError("no 24 x 24 matrix");
     int run = 0;
-    for (auto _ : state) form.HorseField(1)->SetText(++run % 2 ? QStringLiteral("1,5") : QStringLiteral("1"));  // refreshes
+    for (auto _ : state) form.Card(5)->Field(1)->SetText(++run % 2 ? QStringLiteral("1,5") : QStringLiteral("1"));  // refreshes
 }
 BENCHMARK(BM_WindowMatrix)->Unit(benchmark::kMillisecond);
 

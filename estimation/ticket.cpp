@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ticket.h"
 
-#include "extended.h"
 #include "number_text.h"
 #include "payout_estimate.h"
 
@@ -11,7 +10,6 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <map>
 #include <numeric>
 #include <utility>
 
@@ -136,11 +134,15 @@ public:
                   std::int64_t powerOfTen)
         : legs_(legs), positions_(std::move(positions)), inputs_(std::move(inputs)), powerOfTen_(powerOfTen)
     {
-        fixed_ = 1;
+        // The legs already run, multiplied as a fraction and a power of two: pasted values may pass a double's range.
         std::vector<bool> open(inputs_.Legs.size(), false);
         for (std::size_t p : positions_) open[p] = true;
-        for (std::size_t i = 0; i < inputs_.Legs.size(); ++i)
-            if (!open[i]) fixed_ = XMul(fixed_, inputs_.Legs[i]);
+        for (std::size_t i = 0; i < inputs_.Legs.size(); ++i) {
+            if (open[i]) continue;
+            int e = 0;
+            fixed_.first = std::frexp(fixed_.first * inputs_.Legs[i], &e);
+            fixed_.second += e;
+        }
         SplitLegs();
         for (const TClass& a : halves_[0])
             for (const TClass& b : halves_[1]) pairs_.push_back({&a, &b, a.Combinations * b.Combinations, {}, {}});
@@ -170,7 +172,8 @@ public:
     // The smallest share (an infinity included) whose ordinal is o or more.
     double QMin(std::uint64_t o)
     {
-        if (auto found = qMin_.find(o); found != qMin_.end()) return found->second;
+        if (auto found = std::find_if(qMin_.begin(), qMin_.end(), [&](const auto& known) { return known.first == o; }); found != qMin_.end())
+            return found->second;
         std::uint64_t lo = 0, hi = BitsOf(std::numeric_limits<double>::infinity());
         double q = 0;
         if (Ordinal(0) < o) {
@@ -187,7 +190,8 @@ public:
             }
             q = DoubleOf(hi);
         }
-        return qMin_[o] = q;
+        qMin_.emplace_back(o, q);
+        return q;
     }
 
     // The smallest count whose payout is p or less; OrdinalRange when none is.
@@ -348,19 +352,21 @@ private:
     }
 
     // The product of the open legs' shares at which the winning share is q:
-    // q 10^(2n) / (the legs already run), 0 when every product passes it and
-    // an infinity when none does.
+    // q 10^(2n) / (the legs already run), to a few units in the last place;
+    // 0 when every product passes it and an infinity when none does.
     double Threshold(double q) const
     {
         if (q == 0) return 0;
-        if (fixed_ == 0) return std::numeric_limits<double>::infinity();
-        // An overflowing share is one past the largest double.
-        const TExtended share = std::isinf(q) ? boost::multiprecision::ldexp(TExtended(1), 1024) : TExtended(q);
-        const TExtended t = XDiv(XMul(share, TExtended(powerOfTen_)), fixed_);
-        // Shares lie between 0.0001 and 2400, so products of six lie well inside these.
-        if (t > TExtended(1e30)) return std::numeric_limits<double>::infinity();
-        if (t < TExtended(1e-30)) return 0;
-        return StoreAsDouble(t);
+        if (fixed_.first == 0) return std::numeric_limits<double>::infinity();
+        // An overflowing share is one past the largest double: 2^1024.
+        int shareExponent = 1025, powerExponent = 0;
+        const double share = std::isinf(q) ? 0.5 : std::frexp(q, &shareExponent);
+        const double power = std::frexp(static_cast<double>(powerOfTen_), &powerExponent);  // exact: 10^12 < 2^53
+        const int exponent = shareExponent + powerExponent - fixed_.second;
+        // Shares lie between 0.0001 and 2400, so products of six lie well inside 2^-100 .. 2^100.
+        if (exponent > 100) return std::numeric_limits<double>::infinity();
+        if (exponent < -100) return 0;
+        return std::ldexp(share * power / fixed_.first, exponent);
     }
 
     // The two halves whose largest is smallest, each listed by its classes.
@@ -379,9 +385,10 @@ private:
         }
         for (std::size_t i = 0; i < k; ++i) legIndices_[(bestMask >> i) & 1].push_back(i);
         for (int h = 0; h < 2; ++h) {
-            std::map<std::uint64_t, std::vector<TItem>> byCombinations;
+            TListed byCombinations;
             TItem item{1, 1, 1, {}};
             List(legIndices_[h], 0, item, 1, byCombinations);
+            std::sort(byCombinations.begin(), byCombinations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             for (auto& [combinations, listed] : byCombinations) {
                 // Ties in the order listed, that of their picks, so every platform names the same horses.
                 std::vector<std::pair<double, std::uint32_t>> order;
@@ -405,11 +412,16 @@ private:
         }
     }
 
+    // A half's items by the combinations they win with; few kinds.
+    using TListed = std::vector<std::pair<std::uint64_t, std::vector<TItem>>>;
+
     void List(const std::vector<std::size_t>& indices, std::size_t depth, const TItem& partial, std::uint64_t combinations,
-              std::map<std::uint64_t, std::vector<TItem>>& out) const
+              TListed& out) const
     {
         if (depth == indices.size()) {
-            out[combinations].push_back(partial);
+            auto kind = std::find_if(out.begin(), out.end(), [&](const auto& listed) { return listed.first == combinations; });
+            if (kind == out.end()) kind = out.insert(out.end(), {combinations, {}});
+            kind->second.push_back(partial);
             return;
         }
         const std::vector<TEntry>& entries = legs_[indices[depth]];
@@ -427,12 +439,12 @@ private:
     std::vector<std::size_t> positions_;  // each open leg's place among the pool's legs
     TEstimateInputs inputs_;
     std::int64_t powerOfTen_;
-    TExtended fixed_;
+    std::pair<double, int> fixed_{1, 0};  // the legs already run: a fraction times a power of two
     std::array<std::vector<std::size_t>, 2> legIndices_;
     std::array<std::vector<TClass>, 2> halves_;
     std::vector<TPair> pairs_;
     double errorStart_ = 0;
-    std::map<std::uint64_t, double> qMin_;
+    std::vector<std::pair<std::uint64_t, double>> qMin_;  // asked before, few
 };
 
 TUInt128 ToWide(std::uint64_t value) { return value; }
@@ -566,12 +578,13 @@ TTicket CalculateTicket(TBetType t, std::span<const int> races, const std::array
         if (!leg_.Problems.empty() || !percentages) continue;
 
         // What the marks do, said once each: horses of one eküri cover one another; a scratched horse's mark goes to others.
-        std::map<int, std::vector<int>> ekuriMarks;
+        std::array<std::vector<int>, MaxEkuris + 1> ekuriMarks;
         for (std::size_t h = 0; h < horses; ++h) {
             const int ekuri = card.Horses[h].Ekuri;
-            if (marked(static_cast<int>(h + 1)) && ekuri >= 1 && ekuri <= MaxEkuris) ekuriMarks[ekuri].push_back(static_cast<int>(h + 1));
+            if (marked(static_cast<int>(h + 1)) && ekuri >= 1 && ekuri <= MaxEkuris)
+                ekuriMarks[static_cast<std::size_t>(ekuri)].push_back(static_cast<int>(h + 1));
         }
-        for (const auto& [ekuri, together] : ekuriMarks)
+        for (const std::vector<int>& together : ekuriMarks)
             if (together.size() > 1) ticket.Notes.push_back(prefix + SameEkuriNote(together));
         for (std::size_t h = 0; h < horses; ++h) {
             if (!card.Horses[h].Scratched || !marked(static_cast<int>(h + 1))) continue;
@@ -584,7 +597,8 @@ TTicket CalculateTicket(TBetType t, std::span<const int> races, const std::array
 
         // The running horses: all weigh in the chance; those the marks cover are outcomes.
         std::uint64_t running = 0, covered = 0;
-        std::map<std::pair<double, std::uint64_t>, TEntry> alike;
+        // The shares come by number, so each entry names its lowest-numbered horse.
+        std::vector<TEntry>& alike = entries[leg];
         for (const TLegShare& share : leg_.Shares) {
             const std::uint64_t weight = units[static_cast<std::size_t>(share.Horse - 1)];
             running += weight;
@@ -594,15 +608,15 @@ TTicket CalculateTicket(TBetType t, std::span<const int> races, const std::array
             covered += weight;
             // Every text of a share is a percentage, so it reads.
             const double value = TextToDouble(share.Text, decimalSeparator);
-            auto [place, fresh] = alike.try_emplace({value, combinations}, TEntry{share.Horse, value, 0, 0, combinations, &share});
-            place->second.Weight += weight;
-            place->second.Count += 1;
+            auto entry = std::find_if(alike.begin(), alike.end(),
+                                      [&](const TEntry& e) { return e.Value == value && e.Combinations == combinations; });
+            if (entry == alike.end()) entry = alike.insert(alike.end(), TEntry{share.Horse, value, 0, 0, combinations, &share});
+            entry->Weight += weight;
+            entry->Count += 1;
         }
         ticket.RunningMass *= running;
         ticket.CoveredMass *= covered;
         if (marks > 0 && covered == 0) ticket.Problems.push_back(prefix + NothingCoveredMessage());
-        for (const auto& [key, entry] : alike) entries[leg].push_back(entry);
-        std::sort(entries[leg].begin(), entries[leg].end(), [](const TEntry& a, const TEntry& b) { return a.Horse < b.Horse; });
     }
 
     // The cost, exactly: combinations x misli x unit price (read to 0.0001 lira).
@@ -811,12 +825,21 @@ std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator)
 
 std::string FormatLira(TUInt128 lira) { return Digits(lira) + " tl"; }
 
+std::string FormatTenths(TUInt128 tenths, std::string_view decimalSeparator)
+{
+    return tenths % 10 == 0 ? Digits(tenths / 10) : Digits(tenths / 10) + std::string(decimalSeparator) + Digits(tenths % 10);
+}
+
 std::string FormatRange(TUInt128 fromTenths, TUInt128 toTenths, std::string_view decimalSeparator)
 {
-    const auto lira = [&](TUInt128 tenths) {
-        return tenths % 10 == 0 ? Digits(tenths / 10) : Digits(tenths / 10) + std::string(decimalSeparator) + Digits(tenths % 10);
-    };
-    return lira(fromTenths) + "–" + lira(toTenths) + " tl";
+    return FormatTenths(fromTenths, decimalSeparator) + "–" + FormatTenths(toTenths, decimalSeparator) + " tl";
+}
+
+std::string TicketAnnouncement(std::uint64_t combinations, std::string_view costText, std::string_view chancePercent)
+{
+    std::string text = std::string(CombinationsCaption) + " " + std::to_string(combinations) + ", kupon bedeli " + std::string(costText);
+    if (!chancePercent.empty()) text += ", " + std::string(MarketWords) + " isabet şansı " + std::string(chancePercent);
+    return text + ".";
 }
 
 std::string OutcomeHorses(std::span<const int> races, std::span<const int> horses)

@@ -83,6 +83,8 @@ inline constexpr std::string_view TicketTitle = "Kupon";
 inline constexpr std::string_view UnitPriceCaption = "Birim fiyat";
 inline constexpr std::string_view MisliCaption = "Misli";
 inline constexpr std::string_view AllHorsesCaption = "Tüm atlar";
+inline constexpr std::string_view MarkColumn = "Kupon";  // over the marks, for the eye
+inline constexpr std::string_view TicketHint = "Kupon için her koşacak ayakta oynadığınız atları işaretleyin.";
 inline constexpr std::string_view CombinationsCaption = "Kombinasyon";
 inline constexpr std::string_view CostCaption = "Kupon bedeli";
 inline constexpr std::string_view ChanceCaption = "İsabet şansı";
@@ -110,7 +112,12 @@ std::string FormatChancePercent(double chance, std::string_view decimalSeparator
 std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator);
 // A whole number of lira, "2030 tl", however large.
 std::string FormatLira(TUInt128 lira);
+// An edge of the chart's ranges in lira, "1000", "1,2".
+std::string FormatTenths(TUInt128 tenths, std::string_view decimalSeparator);
 // A range of the chart, "1000–1500 tl", "1,2–1,5 tl", "0–1 tl".
 std::string FormatRange(TUInt128 fromTenths, TUInt128 toTenths, std::string_view decimalSeparator);
+// What a screen reader is told when a mark changes: "Kombinasyon 6, kupon
+// bedeli 15 tl, AGF'ye göre isabet şansı %32,4." (the chance left out when empty).
+std::string TicketAnnouncement(std::uint64_t combinations, std::string_view costText, std::string_view chancePercent);
 // The winners of an outcome: "5.koşu 3, 6.koşu 1".
 std::string OutcomeHorses(std::span<const int> races, std::span<const int> horses);

@@ -4,7 +4,6 @@
 // AGFs (up to about 2^150). Kept exact, "at least half of the chance" is a
 // comparison of integers, and every order of summing gives the same figure.
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -74,13 +73,18 @@ public:
 
     friend TWideCount operator+(TWideCount a, const TWideCount& b) { return a += b; }
     friend TWideCount operator-(TWideCount a, const TWideCount& b) { return a -= b; }
-    friend bool operator==(const TWideCount&, const TWideCount&) = default;
-    friend std::strong_ordering operator<=>(const TWideCount& a, const TWideCount& b)
+    // (Spelled out: Qt's moc, reading a window's header, cannot read <compare>.)
+    friend bool operator==(const TWideCount& a, const TWideCount& b) { return a.limbs_ == b.limbs_; }
+    friend bool operator!=(const TWideCount& a, const TWideCount& b) { return !(a == b); }
+    friend bool operator<(const TWideCount& a, const TWideCount& b)
     {
         for (std::size_t i = a.limbs_.size(); i-- > 0;)
-            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
-        return std::strong_ordering::equal;
+            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i];
+        return false;
     }
+    friend bool operator>(const TWideCount& a, const TWideCount& b) { return b < a; }
+    friend bool operator<=(const TWideCount& a, const TWideCount& b) { return !(b < a); }
+    friend bool operator>=(const TWideCount& a, const TWideCount& b) { return !(a < b); }
 
     bool IsZero() const { return *this == TWideCount{}; }
 

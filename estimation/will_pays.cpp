@@ -183,13 +183,25 @@ std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace)
     return {legs[legs.size() - 2], legs.back()};
 }
 
-std::vector<std::pair<int, int>> OpenLegPairs(TBetType t)
+std::vector<std::vector<int>> OpenLegSets(TBetType t, int count)
 {
     const auto legs = LegFieldsOf(t);
-    std::vector<std::pair<int, int>> pairs;
-    for (std::size_t i = 0; i < legs.size(); ++i)
-        for (std::size_t j = i + 1; j < legs.size(); ++j) pairs.emplace_back(legs[i], legs[j]);
-    return pairs;
+    std::vector<std::vector<int>> sets;
+    std::vector<int> chosen;
+    // Each set rising, the sets in the order of their first leg, then their second, ...
+    const auto choose = [&](const auto& self, std::size_t from) -> void {
+        if (static_cast<int>(chosen.size()) == count) {
+            sets.push_back(chosen);
+            return;
+        }
+        for (std::size_t i = from; i < legs.size(); ++i) {
+            chosen.push_back(legs[i]);
+            self(self, i + 1);
+            chosen.pop_back();
+        }
+    };
+    if (count >= 1) choose(choose, 0);
+    return sets;
 }
 
 TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
@@ -236,6 +248,15 @@ namespace {
 
 bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00A0' || c == u'\u202F'; }
 
+// A piece of a paste as a field takes it: cut to its length, never through a character.
+std::u16string FieldPiece(std::u16string_view piece)
+{
+    const auto maxLength = static_cast<std::size_t>(FieldRules[fkRace].MaxLength);
+    std::u16string kept(piece.substr(0, std::min(piece.size(), maxLength)));
+    if (kept.size() == maxLength && piece.size() > maxLength && kept.back() >= 0xD800 && kept.back() <= 0xDBFF) kept.pop_back();
+    return kept;
+}
+
 }  // namespace
 
 TPastedAgfs SpreadPastedAgfs(std::u16string_view pasted, int firstHorse)
@@ -243,7 +264,6 @@ TPastedAgfs SpreadPastedAgfs(std::u16string_view pasted, int firstHorse)
     TPastedAgfs out{std::any_of(pasted.begin(), pasted.end(), IsSpace), {}, 0};
     if (!out.Spread) return out;
     const auto room = static_cast<std::size_t>(std::clamp(MaxHorses - firstHorse + 1, 0, MaxHorses));
-    const auto maxLength = static_cast<std::size_t>(FieldRules[fkRace].MaxLength);
     for (std::size_t i = 0; i < pasted.size();) {
         if (IsSpace(pasted[i])) {
             ++i;
@@ -251,17 +271,68 @@ TPastedAgfs SpreadPastedAgfs(std::u16string_view pasted, int firstHorse)
         }
         std::size_t end = i;
         while (end < pasted.size() && !IsSpace(pasted[end])) ++end;
-        if (out.Texts.size() < room) {
-            std::u16string piece(pasted.substr(i, std::min(end - i, maxLength)));
-            // A cut never leaves half of a character.
-            if (piece.size() == maxLength && end - i > maxLength && piece.back() >= 0xD800 && piece.back() <= 0xDBFF) piece.pop_back();
-            out.Texts.push_back(std::move(piece));
-        } else {
+        if (out.Texts.size() < room)
+            out.Texts.push_back(FieldPiece(pasted.substr(i, end - i)));
+        else
             ++out.Dropped;
-        }
         i = end;
     }
     return out;
+}
+
+TPastedTable SpreadPastedTable(std::u16string_view pasted, int firstHorse, int legs)
+{
+    TPastedTable out{pasted.find(u'\t') != std::u16string_view::npos, {}, 0};
+    if (!out.Table) return out;
+    // Lines, without the last one's break; each cell trimmed of spaces.
+    std::vector<std::vector<std::u16string_view>> lines;
+    for (std::size_t start = 0; start <= pasted.size();) {
+        std::size_t end = pasted.find(u'\n', start);
+        if (end == std::u16string_view::npos) end = pasted.size();
+        std::u16string_view line = pasted.substr(start, end - start);
+        if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
+        std::vector<std::u16string_view>& cells = lines.emplace_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = std::min(line.find(u'\t', from), line.size());
+            std::u16string_view cell = line.substr(from, tab - from);
+            while (!cell.empty() && IsSpace(cell.front())) cell.remove_prefix(1);
+            while (!cell.empty() && IsSpace(cell.back())) cell.remove_suffix(1);
+            cells.push_back(cell);
+            if (tab == line.size()) break;
+            from = tab + 1;
+        }
+        start = end + 1;
+    }
+    while (!lines.empty() && lines.back().size() == 1 && lines.back().front().empty()) lines.pop_back();
+    // A number as a race card writes one: digits, signs and separators, a digit among them.
+    const auto number = [](std::u16string_view cell) {
+        return std::any_of(cell.begin(), cell.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }) &&
+               std::all_of(cell.begin(), cell.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-'; });
+    };
+    const auto hasNumber = [&](const std::vector<std::u16string_view>& cells) { return std::any_of(cells.begin(), cells.end(), number); };
+    const auto header = std::find_if(lines.begin(), lines.end(), hasNumber);
+    const auto room = static_cast<std::size_t>(std::clamp(MaxHorses - firstHorse + 1, 0, MaxHorses));
+    const auto legRoom = static_cast<std::size_t>(std::max(legs, 0));
+    for (auto line = header; line != lines.end(); ++line) {
+        const auto row = static_cast<std::size_t>(line - header);
+        for (std::size_t c = 0; c < line->size(); ++c) {
+            if (row >= room || c >= legRoom) {
+                out.Dropped += (*line)[c].empty() ? 0 : 1;
+                continue;
+            }
+            if (out.Columns.size() <= c) out.Columns.resize(c + 1);
+            out.Columns[c].resize(std::max(out.Columns[c].size(), row + 1));
+            out.Columns[c][row] = FieldPiece((*line)[c]);
+        }
+    }
+    return out;
+}
+
+std::string TablePasteNotice(std::size_t legs, std::size_t filled, std::size_t dropped)
+{
+    std::string notice = std::to_string(legs) + " ayakta " + std::to_string(filled) + " atın AGF'si yazıldı.";
+    if (dropped > 0) notice += " " + std::to_string(dropped) + " değer bir ayağa ya da " + std::to_string(MaxHorses) + " ata sığmadı, alınmadı.";
+    return notice;
 }
 
 std::string PasteNotice(std::size_t filled, std::size_t dropped)
@@ -314,10 +385,18 @@ std::string LegGroupTitle(int race, bool spoken)
     return std::string(HorseAgfsCaption) + ": " + (spoken ? SpokenRaceLabel(race) : RaceLabel(race));
 }
 
-std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken)
+std::string OpenLegsLabel(std::span<const int> races, bool spoken)
 {
     const auto label = spoken ? SpokenRaceLabel : RaceLabel;
-    return label(firstRace) + " ve " + label(secondRace);
+    std::string text;
+    for (std::size_t i = 0; i < races.size(); ++i) text += (i == 0 ? "" : i + 1 == races.size() ? " ve " : ", ") + label(races[i]);
+    return text;
+}
+
+std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken)
+{
+    const std::array races{firstRace, secondRace};
+    return OpenLegsLabel(races, spoken);
 }
 
 std::string PairHeaderName(int race, int horse, bool current)

@@ -126,8 +126,9 @@ TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std:
                               std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator);
 // The two open legs: firstRace < secondRace when both are legs of t, else t's last two.
 std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
-// Every pair of t's legs that may be the two still to run, in the order a chooser lists them.
-std::vector<std::pair<int, int>> OpenLegPairs(TBetType t);
+// Every set of `count` of t's legs that may be the ones still to run, each
+// rising, in the order a chooser lists them (the pairs: 1-2, 1-3, ..., 5-6).
+std::vector<std::vector<int>> OpenLegSets(TBetType t, int count);
 TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
                             std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
                             std::string_view decimalSeparator);
@@ -147,6 +148,20 @@ struct TPastedAgfs {
     std::size_t Dropped;
 };
 TPastedAgfs SpreadPastedAgfs(std::u16string_view pasted, int firstHorse);
+
+// A race day's AGF table pasted into horse `firstHorse`'s field of a leg, as
+// spreadsheets and browsers copy one: a line per horse, a tab between legs.
+// Column c fills the horses of the c-th leg from there on (`legs` of them
+// to run), each cell cut as a paste is, an empty cell emptying its field.
+// Leading lines with no number in them (a header) are passed over. Table is
+// false for a text with no tab, which spreads as a column does; Dropped
+// counts the cells with text that found no leg or no horse.
+struct TPastedTable {
+    bool Table;
+    std::vector<std::vector<std::u16string>> Columns;  // a leg's, for firstHorse, firstHorse + 1, ...
+    std::size_t Dropped;
+};
+TPastedTable SpreadPastedTable(std::u16string_view pasted, int firstHorse, int legs);
 
 // ---- Texts ------------------------------------------------------------------
 
@@ -173,6 +188,8 @@ inline constexpr std::string_view SharedWinnerHint =
 // What a spread paste did: how many horses it filled, and the pieces that
 // found no horse.
 std::string PasteNotice(std::size_t filled, std::size_t dropped);
+// The same for a table: how many legs and horses it filled, and what found no place.
+std::string TablePasteNotice(std::size_t legs, std::size_t filled, std::size_t dropped);
 // A horse's controls as a screen reader names them: "3 numaralı at AGF".
 inline constexpr std::string_view AgfControl = "AGF";
 inline constexpr std::string_view ScratchedControl = "koşmaz";
@@ -188,13 +205,14 @@ std::string ShareNote(bool withEkuri, bool withScratched);
 std::string EkuriWithoutAgfMessage(int horse);
 std::string SubstituteWithoutAgfMessage(int horse);
 std::string ScratchedSubstituteMessage(int horse);
-// Two legs to run: the chooser of how many, its choices, the matrix's title,
-// a pair of legs as the leg chooser lists it ("5.koşu ve 6.koşu", or spoken),
+// Legs to run: the chooser of how many, its choices, the matrix's title,
+// a set of legs as the leg chooser lists it ("4.koşu, 5.koşu ve 6.koşu", or spoken),
 // a horse's header as a screen reader should hear it ("beşinci koşu 3", and
 // why it is marked), and a cell's name, which holds both figures.
 inline constexpr std::string_view LegCountCaption = "Koşacak ayak sayısı";
 inline constexpr std::string_view OpenLegsCaption = "Koşacak ayaklar";
 inline constexpr std::string_view PairPaysTitle = "Hangi ikili ne verir";
+std::string OpenLegsLabel(std::span<const int> races, bool spoken = false);
 std::string OpenLegsLabel(int firstRace, int secondRace, bool spoken = false);
 // A leg's horses as their group is named: "Atların AGF %: 5.koşu", or spoken.
 std::string LegGroupTitle(int race, bool spoken = false);

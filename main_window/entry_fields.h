@@ -59,6 +59,13 @@ public:
     void SetValue(int value) { SetValueOf(value); }
 };
 
+// A ticket's unit price in lira: digits and the separator, two decimals at most typed.
+class TPriceEdit : public TNumberEdit {
+    Q_OBJECT
+public:
+    explicit TPriceEdit(QWidget* parent = nullptr) : TNumberEdit(fkPrice, parent) {}
+};
+
 // The fields' accessible interface (entry_field_accessible.cpp); every field installs it.
 void InstallEntryFieldAccessible();
 

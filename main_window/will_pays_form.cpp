@@ -5,29 +5,25 @@
 #include "announcer.h"
 #include "design_palette.h"
 #include "entry_fields.h"
-#include "named_combo_box.h"
+#include "leg_card.h"
 #include "number_text.h"
 #include "qt_text.h"
-#include "will_pays.h"
+#include "ticket_chart.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int HorseColumns = 3;      // eight rows of three horses: narrow enough to stand beside the main window
-constexpr int ControlsPerHorse = 4;  // number, AGF, scratched, eküri
 const QColor CurrentRowColour(255, 244, 194);
 
 // A plain widget reads as a mere filler to a screen reader; this is a window,
@@ -37,12 +33,26 @@ public:
     explicit TWillPaysAccessible(TWillPaysForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
+// A table as tall as its rows, so that the window's one scroll bar moves them all.
+void FitHeight(QTableWidget* table)
+{
+    int height = table->horizontalHeader()->isVisible() ? table->horizontalHeader()->sizeHint().height() : 0;
+    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+    if (table->horizontalScrollBar()->isVisible()) height += table->horizontalScrollBar()->sizeHint().height();
+    table->setFixedHeight(height + 2 * table->frameWidth());
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment);
     return item;
 }
+
+// The unit price changes with time and pool, so none is built in: the last
+// one typed is kept in the desktop's settings for the next start.
+QSettings Settings() { return QSettings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir")); }
+const QString UnitPriceKey = QStringLiteral("ticket/unitPrice");
 
 }  // namespace
 
@@ -55,34 +65,27 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
     // The main window's closing ends the program, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    // The choosers are named by what they choose, their choice the value, as the eküri choosers are.
     LegCountLabel->setText(FromUtf8(LegCountCaption));
     LegCount->setAccessibleName(LegCountLabel->text());
-    for (int count : {1, 2}) LegCount->addItem(QString::number(count), count);
     LegCount->setEnabled(false);  // until a pool gives it legs
     OpenLegLabel->setText(FromUtf8(OpenLegCaption));
-    // Linux screen readers find a combo box's label by its buddy relation;
-    // elsewhere it is the combo box's name.
     OpenLeg->setAccessibleName(OpenLegLabel->text());
     OpenLeg->setEnabled(false);
-    OpenLeg->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // a pair of legs is wider than one
-    legs_[0] = {HorseFields, Substitute, {}, {}, {}};
-    legs_[1] = {SecondHorseFields, SecondSubstitute, {}, {}, {}};
-    SubstituteLabel->setText(FromUtf8(SubstituteCaption));
-    SecondSubstituteLabel->setText(FromUtf8(SubstituteCaption));
-    SubstituteRuleNote->setText(FromUtf8(SubstituteRule));
-    QWidget* previous = BuildLeg(legs_[0], HorseGrid, QString(), OpenLeg);
-    previous = BuildLeg(legs_[1], SecondHorseGrid, QStringLiteral("B"), previous);
-    SecondHorseFields->hide();
-    // The cards' area is as tall as one leg's card; with two it scrolls to the second.
-    HorseCards->setFixedHeight(HorseFields->sizeHint().height());
-    HorseCards->setMinimumWidth(HorseCardsContent->sizeHint().width() + HorseCards->verticalScrollBar()->sizeHint().width());
+    OpenLeg->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // a set of legs is wider than one
+    LegTabs->setAccessibleName(FromUtf8(OpenLegsCaption));
+    // At most six short tabs, which always fit: no scroll buttons to take the focus.
+    LegTabs->setUsesScrollButtons(false);
+    // As wide as a leg's card, which stands whole beside the main window.
+    Scroll->setMinimumWidth(Card(LegFieldsOf(btPick6).back())->sizeHint().width() + LegTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 +
+                            ContentLayout->contentsMargins().left() + ContentLayout->contentsMargins().right() +
+                            Scroll->verticalScrollBar()->sizeHint().width() + 8);
     SharedWinnerHint->setText(FromUtf8(::SharedWinnerHint));
     QPalette problems = CardProblems->palette();
     problems.setColor(QPalette::WindowText, QColor(160, 0, 0));
     CardProblems->setPalette(problems);
+    TicketProblems->setPalette(problems);
     CardProblems->hide();
-    setTabOrder(previous, Table);
-    setTabOrder(Table, PairTable);
 
     Table->setHorizontalHeaderLabels({FromUtf8(HorseColumn), FromUtf8(AgfColumn), FromUtf8(WinningCountColumn), FromUtf8(PayoutColumn)});
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -91,95 +94,84 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
     PasteNotice->hide();
     announcer_ = new TAnnouncer(this);
     announcer_->setObjectName(QStringLiteral("Announcer"));
-
     PairTable->verticalHeader()->setDefaultSectionSize(Table->verticalHeader()->defaultSectionSize());
     PairTable->hide();
+    PairCaption->hide();
     PairNotes->hide();
 
-    connect(OpenLeg, &QComboBox::activated, this, &TWillPaysForm::Refresh);
+    // The ticket: its fields, its figures' captions, and its chart's table.
+    TicketGroup->setTitle(FromUtf8(TicketTitle));
+    UnitPriceLabel->setText(FromUtf8(UnitPriceCaption));
+    UnitPriceUnit->setText(QStringLiteral("tl"));
+    MisliLabel->setText(FromUtf8(MisliCaption));
+    UnitPrice->setAccessibleName(FromUtf8(UnitPriceCaption));
+    Misli->setAccessibleName(FromUtf8(MisliCaption));
+    for (QLineEdit* field : {static_cast<QLineEdit*>(UnitPrice), static_cast<QLineEdit*>(Misli)})
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99999,99")) + 16);
+    UnitPrice->SetText(Settings().value(UnitPriceKey).toString());
+    Misli->SetValue(1);
+    TicketHint->setText(FromUtf8(::TicketHint));
+    CombinationsLabel->setText(FromUtf8(CombinationsCaption) + u':');
+    CostLabel->setText(FromUtf8(CostCaption) + u':');
+    ChanceLabel->setText(FromUtf8(ChanceCaption) + QStringLiteral(" (") + FromUtf8(MarketWords) + QStringLiteral("):"));
+    LowestLabel->setText(FromUtf8(LowestCaption) + u':');
+    MedianLabel->setText(FromUtf8(MedianCaption) + u':');
+    HighestLabel->setText(FromUtf8(HighestCaption) + u':');
+    ProfitLabel->setText(FromUtf8(ProfitCaption) + u':');
+    // Each figure is heard with its caption.
+    for (auto [caption, value] : {std::pair{CombinationsLabel, CombinationsValue}, {CostLabel, CostValue}, {ChanceLabel, ChanceValue},
+                                  {LowestLabel, LowestValue}, {MedianLabel, MedianValue}, {HighestLabel, HighestValue},
+                                  {ProfitLabel, ProfitValue}}) {
+        caption->setBuddy(value);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+    }
+    ChartTitle->setText(FromUtf8(::ChartTitle));
+    ChartTable->setHorizontalHeaderLabels({FromUtf8(RangeColumn), FromUtf8(ChanceColumn)});
+    ChartTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ChartTable->verticalHeader()->setDefaultSectionSize(Table->verticalHeader()->defaultSectionSize());
+    ChartTable->setAccessibleName(FromUtf8(::ChartTitle));
+
     connect(LegCount, &QComboBox::activated, this, &TWillPaysForm::Refresh);
+    connect(OpenLeg, &QComboBox::activated, this, [this] {
+        // A set of legs is the item's data: its races as digits, "356".
+        const QString races = OpenLeg->currentData().toString();
+        std::vector<int>& chosen = chosen_[static_cast<std::size_t>(races.size() - 1)];
+        chosen.clear();
+        for (QChar race : races) chosen.push_back(race.digitValue());
+        Refresh();
+    });
+    connect(UnitPrice, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Settings().setValue(UnitPriceKey, text);
+        Refresh();
+    });
+    connect(Misli, &QLineEdit::textChanged, this, &TWillPaysForm::Refresh);
+    connect(LegTabs, &QTabWidget::currentChanged, this, [this] { PasteNotice->hide(); });
     Refresh();
 }
 
-// A leg's horses in eight rows of three, each with its AGF field, scratched
-// box and eküri chooser, then its substitute; ids carry the leg's tag
-// (horse3, horseB3). Gives the last control, for the tab order.
-QWidget* TWillPaysForm::BuildLeg(TLegControls& leg, QGridLayout* grid, const QString& tag, QWidget* previous)
+TLegCardWidget* TWillPaysForm::Card(int race)
 {
-    QGroupBox* group = leg.Group;
-    group->setTitle(FromUtf8(HorseAgfsCaption));
-    // Over each column of horses, what its controls are; each control names
-    // itself to a screen reader, so these captions are for the eye alone.
-    for (int column = 0; column < HorseColumns; ++column) {
-        int at = column * ControlsPerHorse;
-        for (std::string_view caption : {HorseColumn, AgfColumn, ScratchedColumn, EkuriColumn}) {
-            auto* label = new QLabel(FromUtf8(caption), group);
-            label->setAlignment(at % ControlsPerHorse == 0 ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignBottom);
-            QFont small = label->font();
-            small.setPointSizeF(small.pointSizeF() * 0.8);
-            label->setFont(small);
-            grid->addWidget(label, 0, at++);
-        }
-    }
-    grid->setHorizontalSpacing(4);
-    for (int column = 1; column < HorseColumns; ++column) grid->setColumnMinimumWidth(column * ControlsPerHorse, 26);
-    for (int horse = 1; horse <= MaxHorses; ++horse) {
-        const int row = (horse - 1) / HorseColumns + 1, column = (horse - 1) % HorseColumns * ControlsPerHorse;
-        auto* label = new QLabel(QString::number(horse), group);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* field = new TJvFloatEdit2(group);
-        field->setObjectName(QStringLiteral("horse%1%2").arg(tag).arg(horse));
-        // Named by itself, not through its label, whose "1" alone is all a screen reader would say.
-        field->setAccessibleName(FromUtf8(HorseControlName(horse, AgfControl)));
-        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) + 12);
-        field->installEventFilter(this);
-        auto* scratched = new QCheckBox(group);
-        scratched->setObjectName(QStringLiteral("scratched%1%2").arg(tag).arg(horse));
-        scratched->setAccessibleName(FromUtf8(HorseControlName(horse, ScratchedControl)));
-        auto* ekuri = new TNamedComboBox(group);
-        ekuri->setObjectName(QStringLiteral("ekuri%1%2").arg(tag).arg(horse));
-        ekuri->setAccessibleName(FromUtf8(HorseControlName(horse, EkuriControl)));
-        for (int e = 0; e <= MaxEkuris; ++e) ekuri->addItem(FromUtf8(EkuriChoice(e)), e);
-        ekuri->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        ekuri->setMinimumContentsLength(3);
-        grid->addWidget(label, row, column);
-        grid->addWidget(field, row, column + 1);
-        grid->addWidget(scratched, row, column + 2, Qt::AlignHCenter);
-        grid->addWidget(ekuri, row, column + 3);
-        for (QWidget* control : std::initializer_list<QWidget*>{field, scratched, ekuri}) {
-            setTabOrder(previous, control);
-            previous = control;
-        }
-        leg.Horses.push_back(field);
-        leg.Scratched.push_back(scratched);
-        leg.Ekuris.push_back(ekuri);
-        connect(field, &QLineEdit::textChanged, this, &TWillPaysForm::Refresh);
-        connect(field, &QLineEdit::textEdited, PasteNotice, &QLabel::clear);
-        connect(scratched, &QCheckBox::toggled, this, &TWillPaysForm::Refresh);
-        connect(ekuri, &QComboBox::currentIndexChanged, this, &TWillPaysForm::Refresh);
-    }
-    QComboBox* substitute = leg.Substitute;
-    substitute->setAccessibleName(FromUtf8(SubstituteCaption));
-    substitute->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the default's text names its horse
-    substitute->addItem(FromUtf8(DefaultSubstituteChoice(0)), 0);
-    for (int horse = 1; horse <= MaxHorses; ++horse) substitute->addItem(QString::number(horse), horse);
-    substitute->setAccessibleDescription(FromUtf8(SubstituteRule));
-    setTabOrder(previous, substitute);
-    connect(substitute, &QComboBox::currentIndexChanged, this, &TWillPaysForm::Refresh);
-    return substitute;
-}
-
-TLegCard TWillPaysForm::CardOf(const TLegControls& leg) const
-{
-    TLegCard card{{}, leg.Substitute->currentData().toInt()};
-    for (std::size_t i = 0; i < leg.Horses.size(); ++i) {
-        card.Horses.push_back({leg.Horses[i]->Text().toStdString(), leg.Scratched[i]->isChecked(), leg.Ekuris[i]->currentData().toInt()});
-        // A scratched horse's AGF reads as struck out.
-        QFont font = leg.Horses[i]->font();
-        font.setStrikeOut(leg.Scratched[i]->isChecked());
-        leg.Horses[i]->setFont(font);
+    TLegCardWidget*& card = cards_.at(static_cast<std::size_t>(race - 1));
+    if (!card) {
+        card = new TLegCardWidget(race, [this](int r, int horse) { return PasteTable(r, horse); }, this);
+        card->hide();
+        connect(card, &TLegCardWidget::Changed, this, &TWillPaysForm::CardChanged);
+        connect(card, &TLegCardWidget::Pasted, this, [this](const QString& notice) {
+            PasteNotice->setText(notice);
+            PasteNotice->show();
+            announcer_->Announce(notice);
+        });
     }
     return card;
+}
+
+void TWillPaysForm::CardChanged(bool mark)
+{
+    announceTicket_ = announceTicket_ || mark;
+    Refresh();
 }
 
 void TWillPaysForm::SetFormState(TFormState state)
@@ -188,63 +180,70 @@ void TWillPaysForm::SetFormState(TFormState state)
     Refresh();
 }
 
-TJvFloatEdit2* TWillPaysForm::HorseField(int horse, int leg) const
+// How many legs run (1 to the pool's legs), and which: the chooser lists
+// every set of that many of the pool's legs; the choice made last for that
+// many stays while the pool has it.
+void TWillPaysForm::ShowChoosers(std::optional<TBetType> pool)
 {
-    return legs_.at(static_cast<std::size_t>(leg)).Horses.at(static_cast<std::size_t>(horse - 1));
-}
-QCheckBox* TWillPaysForm::ScratchedBox(int horse, int leg) const
-{
-    return legs_.at(static_cast<std::size_t>(leg)).Scratched.at(static_cast<std::size_t>(horse - 1));
-}
-QComboBox* TWillPaysForm::EkuriChooser(int horse, int leg) const
-{
-    return legs_.at(static_cast<std::size_t>(leg)).Ekuris.at(static_cast<std::size_t>(horse - 1));
-}
-
-// The chooser lists the chosen pool's legs, or with two legs to run its pairs
-// of legs; the choice made last stays while the pool has it.
-void TWillPaysForm::ShowLegs(std::optional<TBetType> pool, bool two)
-{
-    if (OpenLeg->count() > 0 && two == shownTwo_) {
-        const int chosen = OpenLeg->currentData().toInt();
-        if (two)
-            openRaces_ = {chosen / 10, chosen % 10};
-        else
-            openRace_ = chosen;
-    }
+    const int legs = pool ? BetTypes[*pool].Legs : 0;
+    const int count = std::clamp(LegCount->currentData().toInt(), 1, std::max(legs, 1));
     LegCount->setEnabled(pool.has_value());
-    if (pool == shownPool_ && two == shownTwo_) return;
-    shownPool_ = pool;
-    shownTwo_ = two;
-    OpenLegLabel->setText(FromUtf8(two ? OpenLegsCaption : OpenLegCaption));
-    OpenLeg->setAccessibleName(OpenLegLabel->text());
-    const QSignalBlocker quiet(OpenLeg);
-    OpenLeg->clear();
     OpenLeg->setEnabled(pool.has_value());
-    if (!pool) return;
-    if (two) {
-        // A pair of legs a and b is the item's data 10 a + b.
-        for (const auto& [a, b] : OpenLegPairs(*pool)) {
-            OpenLeg->addItem(FromUtf8(OpenLegsLabel(a, b)), a * 10 + b);
-            OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(OpenLegsLabel(a, b, true)), Qt::AccessibleTextRole);
-        }
-        const auto [a, b] = OpenLegsOf(*pool, openRaces_.first, openRaces_.second);
-        OpenLeg->setCurrentIndex(OpenLeg->findData(a * 10 + b));
+    if (!pool) {
+        open_.clear();
         return;
     }
-    for (int race : LegFieldsOf(*pool)) {
-        OpenLeg->addItem(FromUtf8(RaceLabel(race)), race);
-        OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(SpokenRaceLabel(race)), Qt::AccessibleTextRole);
+    open_ = LegsToRunOf(*pool, chosen_[static_cast<std::size_t>(count - 1)]);
+    if (static_cast<int>(open_.size()) != count) open_ = LegsToRunOf(*pool, std::vector<int>(static_cast<std::size_t>(count), 0));
+    if (pool != shownPool_ || count != shownCount_) {
+        shownPool_ = pool;
+        shownCount_ = count;
+        const QSignalBlocker quietCount(LegCount), quietLegs(OpenLeg);
+        LegCount->clear();
+        for (int n = 1; n <= legs; ++n) LegCount->addItem(QString::number(n), n);
+        LegCount->setCurrentIndex(count - 1);
+        OpenLegLabel->setText(FromUtf8(count > 1 ? OpenLegsCaption : OpenLegCaption));
+        OpenLeg->setAccessibleName(OpenLegLabel->text());
+        OpenLeg->clear();
+        for (const std::vector<int>& set : OpenLegSets(*pool, count)) {
+            QString races;
+            for (int race : set) races += QString::number(race);
+            OpenLeg->addItem(FromUtf8(OpenLegsLabel(set)), races);
+            OpenLeg->setItemData(OpenLeg->count() - 1, FromUtf8(OpenLegsLabel(set, true)), Qt::AccessibleTextRole);
+        }
     }
-    OpenLeg->setCurrentIndex(OpenLeg->findData(OpenLegOf(*pool, openRace_)));
+    QString races;
+    for (int race : open_) races += QString::number(race);
+    const QSignalBlocker quiet(OpenLeg);
+    OpenLeg->setCurrentIndex(OpenLeg->findData(races));
 }
 
-// A leg's group named by its race, and its substitute's default naming the horse it takes.
-void TWillPaysForm::ShowLeg(const TLegControls& leg, int race, int defaultSubstitute)
+// A tab for each leg to run, named by its race, heard in words; its card under it.
+void TWillPaysForm::ShowTabs()
 {
-    leg.Group->setTitle(FromUtf8(LegGroupTitle(race)));
-    leg.Group->setAccessibleName(FromUtf8(LegGroupTitle(race, true)));
-    leg.Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(defaultSubstitute)));
+    bool same = LegTabs->count() == static_cast<int>(open_.size());
+    for (std::size_t i = 0; same && i < open_.size(); ++i) same = LegTabs->widget(static_cast<int>(i)) == Card(open_[i]);
+    if (same) return;
+    const QSignalBlocker quiet(LegTabs);
+    QWidget* current = LegTabs->currentWidget();
+    while (LegTabs->count() > 0) LegTabs->removeTab(0);
+    for (int race : open_) {
+        TLegCardWidget* card = Card(race);
+        const int index = LegTabs->addTab(card, FromUtf8(RaceLabel(race)));
+        LegTabs->tabBar()->setAccessibleTabName(index, FromUtf8(SpokenRaceLabel(race)));
+        card->show();
+    }
+    const int kept = LegTabs->indexOf(current);
+    LegTabs->setCurrentIndex(kept >= 0 ? kept : 0);
+    LegTabs->tabBar()->setVisible(open_.size() > 1);
+    // From the tabs through the card shown (the others' controls are hidden, and passed over), then on to the figures.
+    QWidget* previous = LegTabs;
+    for (int race : open_)
+        for (QWidget* control : Card(race)->TabChain()) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    setTabOrder(previous, Table);
 }
 
 // A card's contradictions in red, told to a screen reader as they change, as
@@ -263,57 +262,75 @@ void TWillPaysForm::ShowProblems(const std::vector<std::string>& lines)
 void TWillPaysForm::Refresh()
 {
     const std::optional<TBetType> pool = state_.Pool;
-    const bool two = LegCount->currentData().toInt() == 2;
-    ShowLegs(pool, two);
-    SecondHorseFields->setVisible(two);
+    ShowChoosers(pool);
+    ShowTabs();
+    LegTabs->setVisible(pool.has_value());
     const auto showMessage = [this](std::string_view text) {
         Message->setText(FromUtf8(text));
         Message->setVisible(!text.empty());
     };
+    const bool one = open_.size() == 1, two = open_.size() == 2;
+    if (!one) {
+        Table->hide();
+        CurrentRowNote->hide();
+    }
+    if (!two) {
+        PairTable->hide();
+        PairCaption->hide();
+        PairNotes->hide();
+    }
     if (!pool) {
         showMessage(NoPoolMessage);
         CardProblems->hide();
         Table->setRowCount(0);
-        Table->hide();
-        PairTable->hide();
-        CurrentRowNote->hide();
-        PairNotes->hide();
+        TicketGroup->hide();
+        announceTicket_ = false;
         return;
     }
     const std::string separator = LocaleDecimalSeparator();
-    if (two) {
-        const int chosen = OpenLeg->currentData().toInt();
-        const TPairPays matrix = CalculatePairPays(*pool, chosen / 10, chosen % 10, state_.Races, state_.Amount, state_.Divisor,
-                                                   CardOf(legs_[0]), CardOf(legs_[1]), separator);
-        ShowLeg(legs_[0], matrix.FirstRace, matrix.First.DefaultSubstitute);
-        ShowLeg(legs_[1], matrix.SecondRace, matrix.Second.DefaultSubstitute);
+    std::vector<TTicketLeg> legs;
+    for (int race : open_) {
+        legs.push_back(Card(race)->Card());
+        Card(race)->Show(ReadLegCard(legs.back().Card, separator).DefaultSubstitute);
+    }
+    const TTicket ticket = CalculateTicket(*pool, open_, state_.Races, state_.Amount, state_.Divisor, legs,
+                                           UnitPrice->Text().toStdString(), Misli->Text().toStdString(), separator);
+    const bool marked = std::any_of(legs.begin(), legs.end(),
+                                    [](const TTicketLeg& leg) { return std::find(leg.Marks.begin(), leg.Marks.end(), true) != leg.Marks.end(); });
+    ShowTicket(ticket, marked);
+    if (one) {
+        const TWillPays table = CalculateWillPays(*pool, open_[0], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, separator);
+        ShowProblems(table.Problems);
+        showMessage(!table.Filled             ? MissingInputMessage
+                    : !table.Problems.empty() ? std::string_view()
+                    : table.Rows.empty()      ? NoHorseMessage
+                                              : std::string_view());
+        ShowTable(table, legs[0].Card, open_[0]);
+    } else if (two) {
+        const TPairPays matrix =
+            CalculatePairPays(*pool, open_[0], open_[1], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, legs[1].Card, separator);
         ShowProblems(matrix.Problems);
         showMessage(!matrix.Filled                                                ? MissingInputMessage
                     : !matrix.Problems.empty()                                    ? std::string_view()
                     : matrix.First.Shares.empty() || matrix.Second.Shares.empty() ? NoHorseMessage
                                                                                   : std::string_view());
-        Table->hide();
-        CurrentRowNote->hide();
         ShowPairs(matrix);
-        return;
+    } else {
+        // With three legs or more the ticket is the answer, its lines the card's.
+        ShowProblems({});
+        showMessage(ticket.Problems.empty() && !ticket.Filled && marked ? MissingInputMessage : std::string_view());
     }
-    PairTable->hide();
-    PairNotes->hide();
-    const int open = OpenLegOf(*pool, OpenLeg->currentData().toInt());
-    const TLegCard card = CardOf(legs_[0]);
-    const TWillPays table = CalculateWillPays(*pool, open, state_.Races, state_.Amount, state_.Divisor, card, separator);
-    ShowLeg(legs_[0], open, table.DefaultSubstitute);
-    ShowProblems(table.Problems);
-    showMessage(!table.Filled             ? MissingInputMessage
-                : !table.Problems.empty() ? std::string_view()
-                : table.Rows.empty()      ? NoHorseMessage
-                                          : std::string_view());
+}
+
+void TWillPaysForm::ShowTable(const TWillPays& table, const TLegCard& card, int open)
+{
     const bool shown = table.Filled && !table.Rows.empty();  // no rows beside the card's problems
     Table->setVisible(shown);
     Table->setAccessibleName(FromUtf8(WillPaysTitle) + QStringLiteral(", ") + FromUtf8(SpokenRaceLabel(open)));
     Table->clearSpans();
     Table->setRowCount(shown ? static_cast<int>(table.Rows.size()) + 1 : 0);
     bool anyCurrent = false;
+    const std::string separator = LocaleDecimalSeparator();
     for (int r = 0; shown && r < static_cast<int>(table.Rows.size()); ++r) {
         const TWillPayRow& row = table.Rows[static_cast<std::size_t>(r)];
         anyCurrent = anyCurrent || row.Current;
@@ -353,18 +370,22 @@ void TWillPaysForm::Refresh()
             Table->item(total, c)->setFont(bold);
         }
     }
+    FitHeight(Table);
     CurrentRowNote->setText(QStringLiteral("► ") + FromUtf8(::CurrentRowNote(RaceLabel(open))));
     CurrentRowNote->setAccessibleName(FromUtf8(::CurrentRowNote(SpokenRaceLabel(open))));
     CurrentRowNote->setVisible(shown && anyCurrent);
 }
 
-// The matrix: the first leg's horses down the side, the second's across; a
-// header is heard by its leg and number (and why it is marked), a cell shows
-// the payout and is heard with the winning count as well.
+// The matrix: the first leg's horses down the side, the second's across, as
+// its caption says; a header is heard by its leg and number (and why it is
+// marked), a cell shows the payout and is heard with the winning count as well.
 void TWillPaysForm::ShowPairs(const TPairPays& matrix)
 {
     const bool shown = matrix.Filled && matrix.Problems.empty() && !matrix.Cells.empty() && !matrix.Cells.front().empty();
     PairTable->setVisible(shown);
+    PairCaption->setVisible(shown);
+    PairCaption->setText(FromUtf8(PairPaysTitle) + QStringLiteral(": ") + FromUtf8(RaceLabel(matrix.FirstRace)) + QStringLiteral(" ↓   ") +
+                         FromUtf8(RaceLabel(matrix.SecondRace)) + QStringLiteral(" →"));
     PairTable->setAccessibleName(FromUtf8(PairPaysTitle) + QStringLiteral(", ") +
                                  FromUtf8(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace, true)));
     PairTable->setRowCount(shown ? static_cast<int>(matrix.First.Shares.size()) : 0);
@@ -410,10 +431,103 @@ void TWillPaysForm::ShowPairs(const TPairPays& matrix)
             PairTable->setItem(static_cast<int>(i), static_cast<int>(j), item);
         }
     PairTable->resizeColumnsToContents();
+    FitHeight(PairTable);
     PairTable->setUpdatesEnabled(true);
 }
 
-// The first time it opens, the table stands beside the main window, on the
+// The ticket's figures, each line hidden until it has one; its chart and
+// the chart's table; told to a screen reader when a mark changed.
+void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
+{
+    const std::string separator = LocaleDecimalSeparator();
+    TicketGroup->show();
+    TicketHint->setVisible(!marked);
+    QStringList problems;
+    for (const std::string& line : ticket.Problems) problems << FromUtf8(line);
+    TicketProblems->setText(problems.join(u'\n'));
+    TicketProblems->setVisible(marked && !problems.isEmpty());
+    const QString costText = ticket.Cost ? FromUtf8(*ticket.Cost) + QStringLiteral(" tl") : FromUtf8(NoUnitPriceMessage);
+    const double chance = ChanceOf(ticket.CoveredMass, ticket.RunningMass);
+    const bool figures = marked && ticket.Problems.empty();
+    const auto set = [](QLabel* caption, QLabel* value, const QString& text) {
+        caption->setVisible(!text.isEmpty());
+        value->setVisible(!text.isEmpty());
+        value->setText(text);
+    };
+    set(CombinationsLabel, CombinationsValue, marked ? QString::number(ticket.Combinations) : QString());
+    set(CostLabel, CostValue, marked ? costText : QString());
+    set(ChanceLabel, ChanceValue,
+        figures ? FromUtf8(FormatChancePercent(chance, separator)) + QStringLiteral(" (") + FromUtf8(FormatChanceOneIn(chance, separator)) + u')'
+                : QString());
+    const auto outcome = [&](const std::optional<TTicketOutcome>& o) {
+        return figures && o ? FromUtf8(FormatLira(o->Return)) + QStringLiteral("   ") + FromUtf8(OutcomeHorses(ticket.Races, o->Horses)) : QString();
+    };
+    set(LowestLabel, LowestValue, outcome(ticket.Lowest));
+    set(MedianLabel, MedianValue, outcome(ticket.Median));
+    set(HighestLabel, HighestValue, outcome(ticket.Highest));
+    set(ProfitLabel, ProfitValue,
+        figures && ticket.ProfitMass && ticket.Lowest
+            ? FromUtf8(FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.RunningMass), separator)) + QStringLiteral(" (") +
+                  FromUtf8(FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.ReturnMass), separator)) + u')'
+            : QString());
+    QStringList apart;
+    for (const TTicketApart& a : ticket.Apart)
+        apart << QStringLiteral("%1 × %2 (%3)").arg(a.Outcomes).arg(FromUtf8(a.Report)).arg(FromUtf8(FormatChancePercent(ChanceOf(a.Mass, ticket.RunningMass), separator)));
+    TicketApart->setText(apart.join(u'\n'));
+    TicketApart->setVisible(figures && !apart.isEmpty());
+    QStringList notes;
+    for (const std::string& note : ticket.Notes) notes << FromUtf8(note);
+    TicketNotes->setText(notes.join(u'\n'));
+    TicketNotes->setVisible(marked && !notes.isEmpty());
+
+    const bool chart = figures && !ticket.Bins.empty();
+    ChartTitle->setVisible(chart);
+    TicketChart->setVisible(chart);
+    ChartTable->setVisible(chart);
+    ChartTable->setRowCount(chart ? static_cast<int>(ticket.Bins.size()) : 0);
+    std::vector<TTicketChart::TBar> bars;
+    double most = 0;
+    for (std::size_t i = 0; chart && i < ticket.Bins.size(); ++i) {
+        const TTicketBin& bin = ticket.Bins[i];
+        const double value = ChanceOf(bin.Mass, ticket.RunningMass);
+        const auto lira = [](TUInt128 tenths) { return static_cast<double>(tenths) / 10; };
+        bars.push_back({value, FromUtf8(FormatTenths(bin.FromTenths, separator)), lira(bin.FromTenths), lira(bin.ToTenths)});
+        most = std::max(most, value);
+        ChartTable->setItem(static_cast<int>(i), 0, Cell(FromUtf8(FormatRange(bin.FromTenths, bin.ToTenths, separator))));
+        ChartTable->setItem(static_cast<int>(i), 1, Cell(FromUtf8(FormatChancePercent(value, separator))));
+    }
+    const std::optional<double> cost = ticket.Cost ? ReadDecimal(*ticket.Cost, separator) : std::nullopt;
+    TicketChart->SetBars(std::move(bars), FromUtf8(FormatChancePercent(most, separator)), cost);
+    if (chart) FitHeight(ChartTable);
+
+    if (announceTicket_)
+        announcer_->Announce(FromUtf8(TicketAnnouncement(ticket.Combinations, costText.toStdString(),
+                                                          ticket.Problems.empty() ? FormatChancePercent(chance, separator) : std::string())));
+    announceTicket_ = false;
+}
+
+// A table of AGFs pasted into a horse's field: its columns fill that leg and
+// the next legs to run.
+bool TWillPaysForm::PasteTable(int race, int horse)
+{
+    const auto at = std::find(open_.begin(), open_.end(), race);
+    if (at == open_.end()) return false;
+    // Each field filled refreshes the window, which settles the legs anew: they are read first.
+    const std::vector<int> legs(at, open_.end());
+    const TPastedTable table = SpreadPastedTable(Utf16View(QApplication::clipboard()->text()), horse, static_cast<int>(legs.size()));
+    if (!table.Table) return false;
+    std::size_t filled = 0;
+    for (std::size_t c = 0; c < table.Columns.size(); ++c)
+        for (std::size_t i = 0; i < table.Columns[c].size(); ++i, ++filled)
+            Card(legs[c])->Field(horse + static_cast<int>(i))->SetText(QString::fromStdU16String(table.Columns[c][i]));
+    const QString notice = QString::fromStdString(TablePasteNotice(table.Columns.size(), filled, table.Dropped));
+    PasteNotice->setText(notice);
+    PasteNotice->show();
+    announcer_->Announce(notice);
+    return true;
+}
+
+// The first time it opens, the window stands beside the main window, on the
 // side with room for it, so that both are seen at once; where neither side
 // has room but the screen holds both, the main window moves aside as far as
 // needed. Later the user's placing holds.
@@ -443,28 +557,4 @@ void TWillPaysForm::showEvent(QShowEvent* event)
         x = room.right() - width;
     }
     move(std::max(x, room.left()), std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height() - frameHeight)));
-}
-
-// Ctrl+V of a column or a line of numbers fills this horse and the next ones.
-bool TWillPaysForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        for (int leg : {0, 1})
-            for (int horse = 1; horse <= MaxHorses; ++horse)
-                if (watched == HorseField(horse, leg)) return PasteSpread(horse, leg);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool TWillPaysForm::PasteSpread(int horse, int leg)
-{
-    const TPastedAgfs spread = SpreadPastedAgfs(Utf16View(QApplication::clipboard()->text()), horse);
-    if (!spread.Spread) return false;  // one number: pasted as usual
-    for (std::size_t i = 0; i < spread.Texts.size(); ++i)
-        HorseField(horse + static_cast<int>(i), leg)->SetText(QString::fromStdU16String(spread.Texts[i]));
-    const QString notice = QString::fromStdString(::PasteNotice(spread.Texts.size(), spread.Dropped));
-    PasteNotice->setText(notice);
-    PasteNotice->show();
-    announcer_->Announce(notice);
-    return true;
 }

@@ -648,8 +648,14 @@ TEST(PairPays, MessagesInsteadOfCells)
     EXPECT_EQ(OpenLegsOf(btPick4, 4, 3), std::pair(5, 6));
     EXPECT_EQ(OpenLegsOf(btPick4, 3, 5), std::pair(3, 5));
     // The pairs a chooser lists: every two of the four-leg pool's races 3 to 6, in order.
-    EXPECT_EQ(OpenLegPairs(btPick4), (std::vector<std::pair<int, int>>{{3, 4}, {3, 5}, {3, 6}, {4, 5}, {4, 6}, {5, 6}}));
-    EXPECT_EQ(OpenLegPairs(btPick3), (std::vector<std::pair<int, int>>{{4, 5}, {4, 6}, {5, 6}}));
+    EXPECT_EQ(OpenLegSets(btPick4, 2), (std::vector<std::vector<int>>{{3, 4}, {3, 5}, {3, 6}, {4, 5}, {4, 6}, {5, 6}}));
+    EXPECT_EQ(OpenLegSets(btPick3, 2), (std::vector<std::vector<int>>{{4, 5}, {4, 6}, {5, 6}}));
+    // Any number of legs: C(n, k) sets, each rising.
+    EXPECT_EQ(OpenLegSets(btPick3, 3), (std::vector<std::vector<int>>{{4, 5, 6}}));
+    EXPECT_EQ(OpenLegSets(btPick4, 3), (std::vector<std::vector<int>>{{3, 4, 5}, {3, 4, 6}, {3, 5, 6}, {4, 5, 6}}));
+    EXPECT_EQ(OpenLegSets(btPick6, 1), (std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {5}, {6}}));
+    EXPECT_EQ(OpenLegSets(btPick6, 3).size(), 20u);
+    EXPECT_EQ(OpenLegSets(btPick5, 6).size(), 0u);
 }
 
 TEST(PairPays, MarksTheRowAndColumnOfTheRaceFields)
@@ -671,6 +677,9 @@ TEST(PairPays, MarksTheRowAndColumnOfTheRaceFields)
     EXPECT_EQ(PairHeaderName(6, 12, true), "altıncı koşu 12, altıncı koşu alanındaki AGF");
     EXPECT_EQ(PairCellName({940, 2030}), "2030 tl, 940 adet");
     EXPECT_EQ(OpenLegsLabel(5, 6), "5.koşu ve 6.koşu");
+    const std::array three{2, 4, 6};
+    EXPECT_EQ(OpenLegsLabel(three), "2.koşu, 4.koşu ve 6.koşu");
+    EXPECT_EQ(OpenLegsLabel(std::span<const int>(three).first(1), true), "ikinci koşu");
     EXPECT_EQ(OpenLegsLabel(3, 4, true), "üçüncü koşu ve dördüncü koşu");
     EXPECT_EQ(LegGroupTitle(5), "Atların AGF %: 5.koşu");
     EXPECT_EQ(LegGroupTitle(6, true), "Atların AGF %: altıncı koşu");
@@ -767,4 +776,36 @@ TEST(SpreadPastedAgfs, APasteLandsInAnyFieldAndCountsWholePieces)
         EXPECT_EQ(got.Dropped, 3 - fit);
     }
     EXPECT_EQ(PasteNotice(1, 2), "1 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.");
+}
+
+TEST(SpreadPastedTable, ColumnsFillTheLegsInTurn)
+{
+    using Columns = std::vector<std::vector<std::u16string>>;
+    struct Case {
+        const char* name;
+        std::u16string pasted;
+        int firstHorse, legs;
+        bool table;
+        Columns columns;
+        std::size_t dropped;
+    };
+    const Case cases[] = {
+        {"a column alone spreads as a column does", u"10,23\n5,42\n", 1, 3, false, {}, 0},
+        {"three legs from a spreadsheet", u"10,23\t30\t5\r\n5,42\t20,5\t7\r\n", 1, 3, true, {{u"10,23", u"5,42"}, {u"30", u"20,5"}, {u"5", u"7"}}, 0},
+        {"a short race leaves an empty cell, which empties its field", u"1\t2\n3\t\n", 1, 2, true, {{u"1", u"3"}, {u"2", u""}}, 0},
+        {"header lines are passed over", u"5.koşu\t6.koşu\n\nAGF\tAGF\n12\t8\n", 1, 2, true, {{u"12"}, {u"8"}}, 0},
+        {"columns past the legs to run are dropped", u"1\t2\t3\n4\t5\t6\n", 1, 2, true, {{u"1", u"4"}, {u"2", u"5"}}, 2},
+        {"lines past the last horse are dropped", u"1\t2\n3\t4\n5\t\n", 23, 2, true, {{u"1", u"3"}, {u"2", u"4"}}, 1},
+        {"cells are trimmed and cut as a paste is", u" 12,345 \t\u00A07\u00A0\n", 1, 2, true, {{u"12,34"}, {u"7"}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPastedTable got = SpreadPastedTable(c.pasted, c.firstHorse, c.legs);
+        EXPECT_EQ(got.Table, c.table);
+        if (!c.table) continue;
+        EXPECT_EQ(got.Columns, c.columns);
+        EXPECT_EQ(got.Dropped, c.dropped);
+    }
+    EXPECT_EQ(TablePasteNotice(3, 42, 0), "3 ayakta 42 atın AGF'si yazıldı.");
+    EXPECT_EQ(TablePasteNotice(2, 4, 2), "2 ayakta 4 atın AGF'si yazıldı. 2 değer bir ayağa ya da 24 ata sığmadı, alınmadı.");
 }

@@ -3,9 +3,11 @@
 // main window: opened from the menu, reading the main window's pool, fields,
 // amount and hippodrome, and following every change there.
 #include "fonts.h"
+#include "leg_card.h"
 #include "will_pays_form.h"
 #include "window_test_support.h"
 
+#include "entry_fields.h"
 #include "payout_estimate.h"
 #include "qt_text.h"
 #include "will_pays.h"
@@ -14,6 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -25,6 +30,25 @@ const QString Missing = "Lütfen gerekli alanların tümünü doldurunuz.";
 // A race card's AGF column for a 14-horse race; horse 9's is no number. Horse
 // 3 (10,23 in the sixth leg) gives the six-leg example's figures.
 const QString RaceCard = "18,42\n12,05\n10,23\n9,87\n8,11\n7,50\n6,93\n5,40\n5x\n4,12\n3,75\n2,98\n2,31\n1,88\n";
+
+// Horse h's controls in the card of the i-th leg to run.
+TLegCardWidget* Leg(TWillPaysForm& table, std::size_t i = 0) { return table.Card(table.OpenRaces().at(i)); }
+TJvFloatEdit2* Horse(TWillPaysForm& table, int h, std::size_t i = 0) { return Leg(table, i)->Field(h); }
+
+// How many legs run, chosen as a user does.
+void RunLegs(TWillPaysForm& table, int count)
+{
+    table.LegCount->setCurrentIndex(count - 1);
+    emit table.LegCount->activated(count - 1);
+}
+
+// Which legs run, chosen as a user does.
+void ChooseLegs(TWillPaysForm& table, const QString& label)
+{
+    table.OpenLeg->setCurrentIndex(table.OpenLeg->findText(label));
+    QVERIFY(table.OpenLeg->currentIndex() >= 0);
+    emit table.OpenLeg->activated(table.OpenLeg->currentIndex());
+}
 
 TWillPaysForm* OpenTable(TWindow& w)
 {
@@ -78,8 +102,18 @@ class WillPaysWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetUpDesignFonts(); }
-    void init() { UseSeparator(','); }
+    void initTestCase()
+    {
+        SetUpDesignFonts();
+        // The unit price kept between starts goes to a settings folder of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir")).clear();
+    }
+    void init()
+    {
+        UseSeparator(',');
+        QSettings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir")).clear();
+    }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void opensBesideTheWindowWithoutHoldingIt()
@@ -108,10 +142,10 @@ private slots:
         w.user.ChoosePool(1);
         w.user.Example();
         TWillPaysForm* table = OpenTable(w);
-        w.user.Paste(table->HorseField(1), RaceCard, false);
+        w.user.Paste(Horse(*table, 1), RaceCard, false);
         const QStringList card = RaceCard.split(u'\n', Qt::SkipEmptyParts);
-        for (int horse = 1; horse <= 14; ++horse) QCOMPARE(table->HorseField(horse)->Text(), card[horse - 1]);
-        QCOMPARE(table->HorseField(15)->Text(), QString());
+        for (int horse = 1; horse <= 14; ++horse) QCOMPARE(Horse(*table, horse)->Text(), card[horse - 1]);
+        QCOMPARE(Horse(*table, 15)->Text(), QString());
         QCOMPARE(table->PasteNotice->text(), QString("14 atın AGF'si yazıldı."));
         QCOMPARE(table->Table->rowCount(), 15);  // and the total
         QCOMPARE(Row(*table, 2), (QStringList{"3 ►", "10,23", "940 adet", "2030 tl"}));
@@ -120,12 +154,12 @@ private slots:
         QVERIFY(table->CurrentRowNote->isVisible());
         QCOMPARE(table->CurrentRowNote->text(), QString("► 6.koşu alanındaki AGF"));
         // Past horse 24 nothing is taken, and the notice says so.
-        w.user.Paste(table->HorseField(23), QStringLiteral("1 2 3"), false);
-        QCOMPARE(table->HorseField(24)->Text(), QString("2"));
+        w.user.Paste(Horse(*table, 23), QStringLiteral("1 2 3"), false);
+        QCOMPARE(Horse(*table, 24)->Text(), QString("2"));
         QCOMPARE(table->PasteNotice->text(), QString("2 atın AGF'si yazıldı. 1 değer 24 ata sığmadı, alınmadı."));
         // One number pastes as into any field.
-        w.user.Paste(table->HorseField(15), QStringLiteral("7"));
-        QCOMPARE(table->HorseField(15)->Text(), QString("7"));
+        w.user.Paste(Horse(*table, 15), QStringLiteral("7"));
+        QCOMPARE(Horse(*table, 15)->Text(), QString("7"));
     }
 
     void twoLegsGiveTheMatrixOfPairs()
@@ -134,34 +168,38 @@ private slots:
         w.user.ChoosePool(1);
         w.user.Example();
         TWillPaysForm* table = OpenTable(w);
-        QVERIFY(table->SecondHorseFields->isHidden());
+        QVERIFY(table->LegTabs->tabBar()->isHidden());  // one leg: its card alone
         QCOMPARE(table->LegCount->accessibleName(), QString("Koşacak ayak sayısı"));
-        // Two legs, chosen by a key: the pool's last two, and the second leg's horses.
+        QCOMPARE(table->OpenLeg->accessibleName(), QString("Koşacak ayak"));
+        // Two legs, chosen by a key: the pool's last two, a tab for each.
         table->activateWindow();
         table->LegCount->setFocus();
         QTest::keyClick(table->LegCount, Qt::Key_Down);
         QCOMPARE(table->OpenLeg->currentText(), QString("5.koşu ve 6.koşu"));
         QCOMPARE(table->OpenLegLabel->text(), QString("Koşacak ayaklar"));
-        QVERIFY(table->SecondHorseFields->isVisible());
-        QCOMPARE(table->HorseFields->title(), QString("Atların AGF %: 5.koşu"));
-        QCOMPARE(table->SecondHorseFields->title(), QString("Atların AGF %: 6.koşu"));
-        QCOMPARE(table->SecondHorseFields->accessibleName(), QString("Atların AGF %: altıncı koşu"));
-        // By Tab from the first leg's substitute to the second leg's first horse, scrolled into view.
-        QWidget* view = table->HorseCards->viewport();
-        const auto inView = [&](QWidget* field) { return view->rect().contains(QRect(field->mapTo(view, QPoint(0, 0)), field->size())); };
-        QCoreApplication::processEvents();          // the second card laid out
-        QVERIFY(!inView(table->HorseField(1, 1)));  // below the first leg's card until then
-        table->Substitute->setFocus();
-        QTest::keyClick(table->Substitute, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->HorseField(1, 1)));
-        QVERIFY(inView(table->HorseField(1, 1)));
-        w.user.Paste(table->HorseField(1), QStringLiteral("30\n23,14\n"), false);
-        w.user.Paste(table->HorseField(1, 1), RaceCard, false);
-        QCOMPARE(table->HorseField(3, 1)->Text(), QString("10,23"));
-        QCOMPARE(table->HorseField(3)->Text(), QString());  // the first leg's horse 3 untouched
+        QCOMPARE(table->OpenLeg->accessibleName(), QString("Koşacak ayaklar"));
+        QVERIFY(table->LegTabs->tabBar()->isVisible());
+        QCOMPARE(table->LegTabs->count(), 2);
+        QCOMPARE(table->LegTabs->tabText(0), QString("5.koşu"));
+        QCOMPARE(table->LegTabs->tabBar()->accessibleTabName(1), QString("altıncı koşu"));
+        QCOMPARE(Leg(*table, 0)->title(), QString("Atların AGF %: 5.koşu"));
+        QCOMPARE(Leg(*table, 1)->title(), QString("Atların AGF %: 6.koşu"));
+        QCOMPARE(Leg(*table, 1)->accessibleName(), QString("Atların AGF %: altıncı koşu"));
+        // By keys from the tab of the fifth leg to that of the sixth, then into its first horse.
+        table->LegTabs->tabBar()->setFocus();
+        QTest::keyClick(table->LegTabs->tabBar(), Qt::Key_Right);
+        QCOMPARE(table->LegTabs->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Horse(*table, 1, 1)));
+        w.user.Paste(Horse(*table, 1), QStringLiteral("30\n23,14\n"), false);
+        w.user.Paste(Horse(*table, 1, 1), RaceCard, false);
+        QCOMPARE(Horse(*table, 3, 1)->Text(), QString("10,23"));
+        QCOMPARE(Horse(*table, 3)->Text(), QString());  // the fifth leg's horse 3 untouched
         QVERIFY(table->Table->isHidden());
         QTableWidget* matrix = table->PairTable;
         QVERIFY(matrix->isVisible());
+        // Which leg runs down and which across, said over the matrix.
+        QCOMPARE(table->PairCaption->text(), QString("Hangi ikili ne verir: 5.koşu ↓   6.koşu →"));
         QCOMPARE(matrix->rowCount(), 2);
         QCOMPARE(matrix->columnCount(), 14);
         const auto cell = [&](int r, int c) { return matrix->item(r, c)->text(); };
@@ -204,21 +242,23 @@ private slots:
         w.user.Retype(w.form.edit6, QStringLiteral("30"));
         QVERIFY(matrix->verticalHeaderItem(0)->text().endsWith(QStringLiteral(" ►")));
         QCOMPARE(matrix->verticalHeaderItem(1)->text(), QString("2  23,14"));
-        // Other legs chosen: races 4 and 6, the rows now read as race 4's horses.
-        table->OpenLeg->setCurrentIndex(table->OpenLeg->findText(QStringLiteral("4.koşu ve 6.koşu")));
-        emit table->OpenLeg->activated(table->OpenLeg->currentIndex());
-        QCOMPARE(table->HorseFields->title(), QString("Atların AGF %: 4.koşu"));
+        // Other legs chosen: races 4 and 6, the rows now race 4's horses, its card its own.
+        ChooseLegs(*table, QStringLiteral("4.koşu ve 6.koşu"));
+        QCOMPARE(Leg(*table, 0)->title(), QString("Atların AGF %: 4.koşu"));
+        QCOMPARE(table->LegTabs->tabText(0), QString("4.koşu"));
+        QVERIFY(matrix->isHidden());  // race 4's card is empty
+        QCOMPARE(table->Message->text(), QString("AGF girilmiş at yok."));
+        w.user.Paste(Horse(*table, 1), QStringLiteral("30\n"), false);
         QCOMPARE(matrix->verticalHeaderItem(0)->data(Qt::AccessibleTextRole).toString(), QString("dördüncü koşu 1"));
         // A card's contradiction: its leg's line, no matrix.
-        table->EkuriChooser(15, 1)->setCurrentIndex(1);
+        Leg(*table, 1)->EkuriChooser(15)->setCurrentIndex(1);
         QVERIFY(matrix->isHidden());
         QCOMPARE(table->CardProblems->text(), QString("6.koşu: 15 numaralı at eküride, ama AGF'si yok."));
-        table->EkuriChooser(15, 1)->setCurrentIndex(0);
+        Leg(*table, 1)->EkuriChooser(15)->setCurrentIndex(0);
         // Back to one leg: its table, the open leg chosen before.
-        table->LegCount->setCurrentIndex(0);
-        emit table->LegCount->activated(0);
+        RunLegs(*table, 1);
         QVERIFY(matrix->isHidden());
-        QVERIFY(table->SecondHorseFields->isHidden());
+        QVERIFY(table->LegTabs->tabBar()->isHidden());
         QCOMPARE(table->OpenLeg->currentText(), QString("6.koşu"));
         QVERIFY(table->Table->isVisible());
     }
@@ -229,9 +269,9 @@ private slots:
         w.user.ChoosePool(1);
         w.user.Example();
         TWillPaysForm* table = OpenTable(w);
-        table->HorseField(2)->setFocus();
-        TypeText(table->HorseField(2), QStringLiteral("10,234"));  // a sixth character is refused
-        QCOMPARE(table->HorseField(2)->Text(), QString("10,23"));
+        Horse(*table, 2)->setFocus();
+        TypeText(Horse(*table, 2), QStringLiteral("10,234"));  // a sixth character is refused
+        QCOMPARE(Horse(*table, 2)->Text(), QString("10,23"));
         QCOMPARE(Row(*table, 0), (QStringList{"2 ►", "10,23", "940 adet", "2030 tl"}));
         // ELAZIĞ picked in the main window: divisor 5, the example's 1315 adet, 1451 tl.
         w.user.PickHippodrome(QStringLiteral("ELAZIĞ"));
@@ -240,10 +280,10 @@ private slots:
         table->OpenLeg->setFocus();
         QTest::keyClick(table->OpenLeg, Qt::Key_Home);
         QCOMPARE(table->OpenLeg->currentText(), QString("1.koşu"));
-        TypeText(table->HorseField(3), QStringLiteral("5,75"));
-        QCOMPARE(Row(*table, 1), (QStringList{"3 ►", "5,75", "1315 adet", "1451 tl"}));
+        TypeText(Horse(*table, 3), QStringLiteral("5,75"));  // race 1's own card
+        QCOMPARE(Row(*table, 0), (QStringList{"3 ►", "5,75", "1315 adet", "1451 tl"}));
         QCOMPARE(table->Table->accessibleName(), QString("Hangi at ne verir, birinci koşu"));  // as a synthesizer should say it
-        QCOMPARE(table->Table->item(1, 0)->data(Qt::AccessibleTextRole).toString(), QString("3, birinci koşu alanındaki AGF"));
+        QCOMPARE(table->Table->item(0, 0)->data(Qt::AccessibleTextRole).toString(), QString("3, birinci koşu alanındaki AGF"));
         // A leg of the pool emptied: the message of "Hesapla", no dialog, no table.
         int dialogs = 0;
         AnswerDialogs([&] { w.user.Retype(w.form.edit4, QString()); }, &dialogs);
@@ -265,7 +305,7 @@ private slots:
         w.user.Retype(w.form.edit1, "5000000");
         w.user.PickHippodrome(QStringLiteral("DİYARBAKIR"));
         TWillPaysForm* table = OpenTable(w);
-        w.user.Paste(table->HorseField(1), QStringLiteral("99999 99,99"), false);
+        w.user.Paste(Horse(*table, 1), QStringLiteral("99999 99,99"), false);
         QCOMPARE(Row(*table, 0), (QStringList{"1", "99999", "Girilen değerler geçerli aralığın dışında."}));
         QCOMPARE(Row(*table, 1), (QStringList{"2", "99,99", "199880030 adet", "0 tl"}));
     }
@@ -282,48 +322,53 @@ private slots:
         w.user.Example();
         TWillPaysForm* table = OpenTable(w);
         for (int horse : {1, 24}) {
-            QCOMPARE(table->HorseField(horse)->accessibleName(), QStringLiteral("%1 numaralı at AGF").arg(horse));
-            QCOMPARE(table->ScratchedBox(horse)->accessibleName(), QStringLiteral("%1 numaralı at koşmaz").arg(horse));
-            QCOMPARE(table->EkuriChooser(horse)->accessibleName(), QStringLiteral("%1 numaralı at eküri").arg(horse));
+            QCOMPARE(Horse(*table, horse)->accessibleName(), QStringLiteral("%1 numaralı at AGF").arg(horse));
+            QCOMPARE(Leg(*table)->ScratchedBox(horse)->accessibleName(), QStringLiteral("%1 numaralı at koşmaz").arg(horse));
+            QCOMPARE(Leg(*table)->EkuriChooser(horse)->accessibleName(), QStringLiteral("%1 numaralı at eküri").arg(horse));
+            QCOMPARE(Leg(*table)->MarkBox(horse)->accessibleName(), QStringLiteral("%1 numaralı at kuponda").arg(horse));
         }
-        QCOMPARE(table->Substitute->accessibleName(), QString("Koşmazların sayıldığı at"));
-        QCOMPARE(table->SubstituteRuleNote->text(), QString("Seçilmezse en yüksek AGF'li koşan at; eşitlikte küçük numaralı."));
+        QCOMPARE(Leg(*table)->Substitute->accessibleName(), QString("Koşmazların sayıldığı at"));
+        QCOMPARE(Leg(*table)->SubstituteRuleNote->text(), QString("Seçilmezse en yüksek AGF'li koşan at; eşitlikte küçük numaralı."));
         table->activateWindow();
-        table->HorseField(1)->setFocus();
+        Horse(*table, 1)->setFocus();
         const auto tab = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
-        QTest::keyClicks(table->HorseField(1), "30");
+        QTest::keyClicks(Horse(*table, 1), "30");
         tab();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->ScratchedBox(1)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->ScratchedBox(1)));
         tab();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->EkuriChooser(1)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->EkuriChooser(1)));
+        tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->MarkBox(1)));  // the ticket's mark
         tab();
         QTest::keyClicks(QApplication::focusWidget(), "10,23");
         tab();
         tab();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // the eküri chosen by its number
         tab();
+        tab();
         QTest::keyClicks(QApplication::focusWidget(), "4,5");
         tab();
         tab();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
         tab();
+        tab();
         QTest::keyClicks(QApplication::focusWidget(), "5");
         tab();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->ScratchedBox(4)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->ScratchedBox(4)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(table->ScratchedBox(4)->isChecked());
-        QCOMPARE(table->EkuriChooser(2)->currentText(), QString("1"));
+        QVERIFY(Leg(*table)->ScratchedBox(4)->isChecked());
+        QCOMPARE(Leg(*table)->EkuriChooser(2)->currentText(), QString("1"));
         QCOMPARE(table->Table->rowCount(), 4);  // three running horses and the total
         QCOMPARE(Row(*table, 0), (QStringList{"1", "35 (koşmazlar dahil)", "3215 adet", "593 tl"}));
         QCOMPARE(Row(*table, 1), (QStringList{"2", "14,73 (eküri ile)", "1353 adet", "1410 tl"}));
         QCOMPARE(Row(*table, 2), (QStringList{"3", "14,73 (eküri ile)", "1353 adet", "1410 tl"}));
         QCOMPARE(Row(*table, 3).mid(0, 2), (QStringList{"Toplam", "49,73"}));  // the scratched horse's AGF stays in the sum
-        QCOMPARE(table->Substitute->itemText(0), QString("En yüksek AGF (1)"));
-        QVERIFY(table->HorseField(4)->font().strikeOut());
+        QCOMPARE(Leg(*table)->Substitute->itemText(0), QString("En yüksek AGF (1)"));
+        QVERIFY(Horse(*table, 4)->font().strikeOut());
         // The substitute named by keys: horse 2, so its eküri takes the scratched 5.
-        table->Substitute->setFocus();
-        QTest::keyClick(table->Substitute, Qt::Key_2);
-        QCOMPARE(table->Substitute->currentData().toInt(), 2);
+        Leg(*table)->Substitute->setFocus();
+        QTest::keyClick(Leg(*table)->Substitute, Qt::Key_2);
+        QCOMPARE(Leg(*table)->Substitute->currentData().toInt(), 2);
         QCOMPARE(Row(*table, 0), (QStringList{"1", "30", "2755 adet", "693 tl"}));
         QCOMPARE(Row(*table, 1), (QStringList{"2", "19,73 (eküri ile, koşmazlar dahil)", "1812 adet", "1053 tl"}));
         // The marked row is the one whose share the open leg's field holds.
@@ -335,7 +380,7 @@ private slots:
         auto* announcer = table->findChild<QWidget*>(QStringLiteral("Announcer"));
         QVERIFY(announcer);
         int dialogs = 0;
-        AnswerDialogs([&] { table->ScratchedBox(2)->click(); }, &dialogs);
+        AnswerDialogs([&] { Leg(*table)->ScratchedBox(2)->click(); }, &dialogs);
         QCOMPARE(dialogs, 0);
         QVERIFY(table->Table->isHidden());
         QVERIFY(table->CardProblems->isVisible());
@@ -343,7 +388,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), table->CardProblems->text());
         QVERIFY(announcer->isVisible());
         // Mended, the rows come back and the line goes.
-        table->ScratchedBox(2)->click();
+        Leg(*table)->ScratchedBox(2)->click();
         QVERIFY(table->CardProblems->isHidden());
         QCOMPARE(table->Table->rowCount(), 4);
     }
@@ -383,10 +428,11 @@ private slots:
             {"a hippodrome pasted whole", [](TWindow& w, TWillPaysForm&) { w.user.Paste(w.form.ComboBox1, QStringLiteral("ŞANLI URFA")); },
              1, "10,23"},
             {"a hippodrome picked", [](TWindow& w, TWillPaysForm&) { w.user.PickHippodrome(QStringLiteral("DİYARBAKIR")); }, 1, "10,23"},
-            {"the open leg",
+            {"the open leg, with its own card",
              [](TWindow&, TWillPaysForm& t) {
                  t.OpenLeg->setFocus();
                  QTest::keyClick(t.OpenLeg, Qt::Key_Up);  // 5.koşu
+                 TypeText(Horse(t, 1), "10,23");
              },
              1, "10,23", 5},
             {"Temizle", [](TWindow& w, TWillPaysForm&) { w.user.Clear(); }, 1, "10,23"},
@@ -397,20 +443,20 @@ private slots:
                  w.user.Example();
              },
              1, "10,23"},
-            {"a horse typed", [](TWindow& w, TWillPaysForm& t) { w.user.Retype(t.HorseField(1), "12"); }, 1, "12"},
-            {"a horse pasted", [](TWindow& w, TWillPaysForm& t) { w.user.Paste(t.HorseField(1), "7,5"); }, 1, "7,5"},
-            {"a horse cleared", [](TWindow& w, TWillPaysForm& t) { w.user.Retype(t.HorseField(1), QString()); }, 1, "no row"},
+            {"a horse typed", [](TWindow& w, TWillPaysForm& t) { w.user.Retype(Horse(t, 1), "12"); }, 1, "12"},
+            {"a horse pasted", [](TWindow& w, TWillPaysForm& t) { w.user.Paste(Horse(t, 1), "7,5"); }, 1, "7,5"},
+            {"a horse cleared", [](TWindow& w, TWillPaysForm& t) { w.user.Retype(Horse(t, 1), QString()); }, 1, "no row"},
             {"an eküri",
              [](TWindow&, TWillPaysForm& t) {
-                 t.EkuriChooser(1)->setCurrentIndex(2);
-                 t.EkuriChooser(2)->setCurrentIndex(2);
+                 Leg(t)->EkuriChooser(1)->setCurrentIndex(2);
+                 Leg(t)->EkuriChooser(2)->setCurrentIndex(2);
              },
              1, "22,73"},
-            {"a horse scratched", [](TWindow&, TWillPaysForm& t) { t.ScratchedBox(1)->click(); }, 2, "22,73"},
+            {"a horse scratched", [](TWindow&, TWillPaysForm& t) { Leg(t)->ScratchedBox(1)->click(); }, 2, "22,73"},
             {"a substitute named",
              [](TWindow&, TWillPaysForm& t) {
-                 t.ScratchedBox(1)->click();
-                 t.Substitute->setCurrentIndex(t.Substitute->findData(2));
+                 Leg(t)->ScratchedBox(1)->click();
+                 Leg(t)->Substitute->setCurrentIndex(Leg(t)->Substitute->findData(2));
              },
              2, "22,73"},
         };
@@ -419,8 +465,8 @@ private slots:
             w.user.ChoosePool(1);
             w.user.Example();
             TWillPaysForm* table = OpenTable(w);
-            TypeText(table->HorseField(1), "10,23");
-            TypeText(table->HorseField(2), "12,5");
+            TypeText(Horse(*table, 1), "10,23");
+            TypeText(Horse(*table, 2), "12,5");
             const QStringList before = Shown(*table, c.horse);
             QCOMPARE(Shown(*table, 1), (QStringList{"940 adet", "2030 tl"}));
             c.act(w, *table);
@@ -442,12 +488,12 @@ private slots:
         auto* announcer = table->findChild<QWidget*>(QStringLiteral("Announcer"));
         QVERIFY(announcer);
         for (int horse = 1; horse <= MaxHorses; ++horse) {
-            for (int h = 1; h <= MaxHorses; ++h) table->HorseField(h)->SetText(QString());
-            table->HorseField(horse)->setFocus();
-            w.user.Paste(table->HorseField(horse), QStringLiteral("10,23\n12,5\n"), false);
+            for (int h = 1; h <= MaxHorses; ++h) Horse(*table, h)->SetText(QString());
+            Horse(*table, horse)->setFocus();
+            w.user.Paste(Horse(*table, horse), QStringLiteral("10,23\n12,5\n"), false);
             const bool last = horse == MaxHorses;
-            QCOMPARE(table->HorseField(horse)->Text(), QString("10,23"));
-            if (!last) QCOMPARE(table->HorseField(horse + 1)->Text(), QString("12,5"));
+            QCOMPARE(Horse(*table, horse)->Text(), QString("10,23"));
+            if (!last) QCOMPARE(Horse(*table, horse + 1)->Text(), QString("12,5"));
             const QString notice = last ? "1 atın AGF'si yazıldı. 1 değer 24 ata sığmadı, alınmadı." : "2 atın AGF'si yazıldı.";
             QCOMPARE(table->PasteNotice->text(), notice);
             QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), notice);
@@ -455,23 +501,141 @@ private slots:
         }
     }
 
-    // The open leg chosen stays open when the pool changes and it is still a
-    // leg of the new pool; otherwise the new pool's last leg is open.
-    void theOpenLegOutlivesAPoolThatKeepsIt()
+    // The six-leg example's last two legs, a 2 x 3 ticket at 1,25 lira and
+    // misli 2, marked by keys. Worked in exact decimals (N = round(K a1..a4
+    // s5 s6 / 10^12), P = round(1907864 / N), the return 2 P):
+    //   5: 1 (23,14) 6: 4 (34,77): 3193 adet, 598 tl, 1196    5: 3 (20) 6: 1 (10,23): 812 adet, 2350 tl, 4700
+    //   5: 1 6: 2 (30): 2755 adet, 693 tl, 1386; rising, 1196 (weight 804.58), 1382 (695.4), 1386 (694.2):
+    //   of 3235.5 in all, half is first reached at 1386.
+    // Chance (23,14 + 20) / 100 x (10,23 + 30 + 34,77) / 100 = 0.32355; cost 6 x 1,25 x 2 = 15.
+    // The chart's first range, 1000-1200, holds 23,14 x 34,77 / 10^4 = 0.0805; the next,
+    // 1200-1500, 20 x 34,77 + 23,14 x 30 = 0.13896.
+    void theTicketsFiguresAndItsChart()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        w.user.Example();
+        TWillPaysForm* table = OpenTable(w);
+        RunLegs(*table, 2);
+        w.user.Paste(Horse(*table, 1), QStringLiteral("23,14\n40\n20\n16,86\n"), false);
+        w.user.Paste(Horse(*table, 1, 1), QStringLiteral("10,23\n30\n25\n34,77\n"), false);
+        QVERIFY(table->TicketHint->isVisible());  // nothing marked yet
+        QCOMPARE(table->TicketHint->text(), QString("Kupon için her koşacak ayakta oynadığınız atları işaretleyin."));
+        QCOMPARE(table->UnitPrice->accessibleName(), QString("Birim fiyat"));
+        table->activateWindow();
+        table->UnitPrice->setFocus();
+        TypeText(table->UnitPrice, "1,255");  // a third decimal is refused
+        QCOMPARE(table->UnitPrice->Text(), QString("1,25"));
+        w.user.Retype(table->Misli, "2");
+        auto* announcer = table->findChild<QWidget*>(QStringLiteral("Announcer"));
+        const auto mark = [&](std::size_t leg, int horse) {
+            QCheckBox* box = Leg(*table, leg)->MarkBox(horse);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(box->isChecked());
+        };
+        mark(0, 1);
+        mark(0, 3);
+        table->LegTabs->setCurrentIndex(1);
+        mark(1, 1);
+        mark(1, 2);
+        QCOMPARE(table->TicketProblems->text(), QString());
+        mark(1, 4);
+        QVERIFY(table->TicketHint->isHidden());
+        QCOMPARE(table->CombinationsValue->text(), QString("6"));
+        QCOMPARE(table->CostValue->text(), QString("15 tl"));
+        QCOMPARE(table->ChanceLabel->text(), QString("İsabet şansı (AGF'ye göre):"));
+        QCOMPARE(table->ChanceValue->text(), QString("%32,4 (1 / 3,1)"));
+        QCOMPARE(table->LowestValue->text(), QString("1196 tl   5.koşu 1, 6.koşu 4"));
+        QCOMPARE(table->MedianValue->text(), QString("1386 tl   5.koşu 1, 6.koşu 2"));
+        QCOMPARE(table->HighestValue->text(), QString("4700 tl   5.koşu 3, 6.koşu 1"));
+        QCOMPARE(table->ProfitValue->text(), QString("%32,4 (%100)"));  // every hit pays more than 15 lira
+        // A mark's change is told: the cost and the chance.
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 QString("Kombinasyon 6, kupon bedeli 15 tl, AGF'ye göre isabet şansı %32,4."));
+        // The chart and its table, the same figures.
+        QVERIFY(table->TicketChart->isVisible());
+        QCOMPARE(table->ChartTable->accessibleName(), QString("Ödemeye göre isabet şansı"));
+        QCOMPARE(table->ChartTable->item(0, 0)->text(), QString("1000–1200 tl"));
+        QCOMPARE(table->ChartTable->item(0, 1)->text(), QString("%8,05"));
+        QCOMPARE(table->ChartTable->item(1, 0)->text(), QString("1200–1500 tl"));
+        QCOMPARE(table->ChartTable->item(1, 1)->text(), QString("%13,9"));
+        QCOMPARE(table->ChartTable->item(table->ChartTable->rowCount() - 1, 0)->text(), QString("4700–5600 tl"));
+        // "Tüm atlar" marks every running horse of the leg, and clears them all again.
+        Leg(*table, 1)->AllHorses->click();
+        QCOMPARE(table->CombinationsValue->text(), QString("8"));
+        QCOMPARE(Leg(*table, 1)->AllHorses->checkState(), Qt::Checked);
+        QCOMPARE(Leg(*table, 0)->AllHorses->checkState(), Qt::PartiallyChecked);
+        Leg(*table, 1)->AllHorses->click();
+        QCOMPARE(table->TicketProblems->text(), QString("6.koşu: kuponda bu ayağın hiçbir atı işaretli değil."));
+        QVERIFY(table->ChanceValue->isHidden());
+        // The last unit price typed is there at the next start.
+        QWidget owner;
+        TWillPaysForm next(&owner, {btPick6, {}, "", 7});
+        QCOMPARE(next.UnitPrice->Text(), QString("1,25"));
+        QCOMPARE(next.Misli->Text(), QString("1"));
+    }
+
+    // Three legs to run: a tab for each, a table pasted fills them in turn, and
+    // the ticket is the answer. The example's first three legs, K = 54,510,400;
+    // race 4: 30, 20; race 5: 23,14, 40; race 6: 10,23, 30, every horse marked:
+    //   30 40 30: 4617 adet, 413 tl      20 23,14 10,23: 607 adet, 3143 tl
+    //   rising by return, weights 36000, 24000, 20826 of 127006: half is reached at 714 (30, 23,14, 30).
+    void threeLegsAndAPastedTable()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        w.user.Example();
+        TWillPaysForm* table = OpenTable(w);
+        RunLegs(*table, 3);
+        QCOMPARE(table->OpenLeg->currentText(), QString("4.koşu, 5.koşu ve 6.koşu"));
+        QCOMPARE(table->LegTabs->count(), 3);
+        QVERIFY(table->Table->isHidden() && table->PairTable->isHidden());
+        w.user.Paste(Horse(*table, 1), QStringLiteral("30\t23,14\t10,23\r\n20\t40\t30\r\n"), false);
+        QCOMPARE(table->PasteNotice->text(), QString("3 ayakta 6 atın AGF'si yazıldı."));
+        for (int race : {4, 5, 6}) QCOMPARE(table->Card(race)->Field(2)->Text(), QString(race == 4 ? "20" : race == 5 ? "40" : "30"));
+        QCOMPARE(table->Card(5)->Field(1)->Text(), QString("23,14"));
+        for (int race : {4, 5, 6}) table->Card(race)->AllHorses->click();
+        QCOMPARE(table->CombinationsValue->text(), QString("8"));
+        QCOMPARE(table->CostValue->text(), QString("birim fiyat girilmedi"));
+        QCOMPARE(table->ChanceValue->text(), QString("%100 (1 / 1)"));
+        QCOMPARE(table->LowestValue->text(), QString("413 tl   4.koşu 1, 5.koşu 2, 6.koşu 2"));
+        QCOMPARE(table->MedianValue->text(), QString("714 tl   4.koşu 1, 5.koşu 1, 6.koşu 2"));
+        QCOMPARE(table->HighestValue->text(), QString("3143 tl   4.koşu 2, 5.koşu 1, 6.koşu 1"));
+        QVERIFY(table->ProfitValue->isHidden());  // no cost known
+        // A mark in the fifth leg counts there: unmarking its horse 2 leaves 4 combinations.
+        table->Card(5)->MarkBox(2)->click();
+        QCOMPARE(table->CombinationsValue->text(), QString("4"));
+        QCOMPARE(table->LowestValue->text(), QString("714 tl   4.koşu 1, 5.koşu 1, 6.koşu 2"));
+    }
+
+    // The legs chosen stay when the pool changes and they are still legs of
+    // the new pool; otherwise the new pool's last ones run.
+    void theLegsToRunOutliveAPoolThatKeepsThem()
     {
         TWindow w;
         w.user.ChoosePool(1);
         TWillPaysForm* table = OpenTable(w);
-        table->OpenLeg->setCurrentIndex(table->OpenLeg->findData(4));
-        emit table->OpenLeg->activated(table->OpenLeg->currentIndex());
-        for (const auto& [pool, open] : std::vector<std::pair<int, int>>{{2, 4}, {3, 4}, {4, 4}, {1, 4}}) {
+        ChooseLegs(*table, QStringLiteral("4.koşu"));
+        for (const auto& [pool, open] : std::vector<std::pair<int, QString>>{{2, "4"}, {3, "4"}, {4, "4"}, {1, "4"}}) {
             w.user.ChoosePool(pool);
-            QCOMPARE(table->OpenLeg->currentData().toInt(), open);
+            QCOMPARE(table->OpenLeg->currentData().toString(), open);
         }
-        table->OpenLeg->setCurrentIndex(table->OpenLeg->findData(2));
-        emit table->OpenLeg->activated(table->OpenLeg->currentIndex());
+        ChooseLegs(*table, QStringLiteral("2.koşu"));
         w.user.ChoosePool(4);  // races 4 to 6: race 2 is not a leg
-        QCOMPARE(table->OpenLeg->currentData().toInt(), 6);
+        QCOMPARE(table->OpenLeg->currentData().toString(), QString("6"));
+        // A pair chosen in the six-leg pool, then a pool without its first leg: the new pool's last two.
+        w.user.ChoosePool(1);
+        RunLegs(*table, 2);
+        ChooseLegs(*table, QStringLiteral("2.koşu ve 4.koşu"));
+        QCOMPARE(table->OpenRaces(), (std::vector<int>{2, 4}));
+        w.user.ChoosePool(3);  // races 3 to 6
+        QCOMPARE(table->OpenRaces(), (std::vector<int>{5, 6}));
+        QCOMPARE(table->OpenLeg->currentText(), QString("5.koşu ve 6.koşu"));
+        QCOMPARE(table->LegTabs->tabText(0), QString("5.koşu"));
+        // And back in the six-leg pool the pair chosen there holds again.
+        w.user.ChoosePool(1);
+        QCOMPARE(table->OpenRaces(), (std::vector<int>{2, 4}));
     }
 };
 

@@ -47,6 +47,13 @@ function showDialog(dialog, textElement, text) {
 }
 
 async function start() {
+  // The horse tables may be opened before the core arrives: they are made then.
+  const toggle = byId("willPaysToggle");
+  toggle.onclick = () => {
+    const opened = toggle.getAttribute("aria-expanded") !== "true";
+    toggle.setAttribute("aria-expanded", String(opened));
+    byId("willPaysBody").hidden = !opened;
+  };
   // The browser compiles the core in the background meanwhile; its first
   // use of the language's number rules costs about as much.
   const loading = loadCore();
@@ -79,13 +86,23 @@ async function start() {
     pool: chosenPool(), races: raceFields.map((f) => f.value), amount: amountField.value, hippodrome: box.text, poolDivisor,
   });
   // Every change ends in the table's refresh, and is kept from there.
-  const saved = new SavedForm({ maxHorses: rules.willPays.maxHorses, maxEkuris: rules.willPays.ekuriChoices.length - 1 });
+  const saved = new SavedForm({
+    maxHorses: rules.willPays.maxHorses, maxEkuris: rules.willPays.ekuriChoices.length - 1, legsOf: (pool) => rules.pools[pool].legs,
+  });
   let restoring = false;
   const keep = () => {
     if (!restoring) saved.save({ ...read(), ...willPays.state });
   };
-  const willPays = new WillPays({ rules, core, separator, read, changed: keep });
-  document.addEventListener("input", () => willPays.refresh());
+  // Open at once when they were open last time.
+  if (saved.loadOpen()) {
+    byId("willPaysToggle").setAttribute("aria-expanded", "true");
+    byId("willPaysBody").hidden = false;
+  }
+  const willPays = new WillPays({ rules, core, separator, read, changed: keep, opened: (open) => saved.saveOpen(open) });
+  // The form's fields; the tables' own refresh them.
+  document.addEventListener("input", (event) => {
+    if (!willPays.body.contains(event.target)) willPays.refresh();
+  });
 
   const box = new HippodromeBox({
     input: byId("ComboBox1"),
@@ -159,7 +176,8 @@ async function start() {
     menuStatus.tell(example, TOLD.example);
   });
 
-  // Clears the form and the horse table, and forgets what was kept of them.
+  // Clears the form, the race cards and the ticket, and forgets what was
+  // kept of them; the tables stay open if they were.
   clear.addEventListener("click", () => {
     amountField.value = rules.fields.amount.zeroText;
     for (const field of raceFields) field.value = rules.fields.race.zeroText;
@@ -206,6 +224,8 @@ async function start() {
     box.restore(kept.hippodrome);
     poolDivisor = kept.poolDivisor;
     willPays.state = kept;
+    // A state kept by the page's earlier version says whether the tables were in use.
+    if (saved.loadOpen() && !willPays.opened) willPays.open(true);
     restoring = false;
   } else {
     if (box.text !== rules.hippodromes[0]) box.editedByHand();

@@ -13,9 +13,10 @@ The service worker learns the files it keeps offline and a digest of the
 whole site, so that a new site replaces the cached one.
 
 What the core's rules put on the page whatever the user does (the pools, the
-race fields' names, the hippodromes, the horse table's texts and controls) is asked of the built core
-here, under node, and written into the page: it is drawn whole before the
-core arrives, nothing moves when it does, and a pool may be chosen at once.
+race fields' names, the hippodromes, the horse tables' button) is asked of the
+built core here, under node, and written into the page: it is drawn whole
+before the core arrives, nothing moves when it does, and a pool may be chosen
+at once. The horse tables themselves are made by the page when opened.
 """
 import argparse
 import base64
@@ -84,36 +85,9 @@ def drawn(rules):
     names = rules["hippodromes"]
     options = "".join(f'<li id="ComboBox1List-{i}" role="option" aria-selected="false">{text(name)}</li>'
                       for i, name in enumerate(names))
-    will = rules["willPays"]
-    texts = will["texts"]
-    # Each horse: its number, AGF field, scratched box and eküri chooser, each
-    # named for a screen reader by the horse and what it is. Read-only or
-    # disabled until the core checks what is typed into them.
-    choices = "".join(f'<option value="{i}">{text(choice)}</option>' for i, choice in enumerate(will["ekuriChoices"]))
-    # One leg's horses; the second leg's ids carry a "B" (horseB3, scratchedB3, ...).
-    def leg_horses(tag):
-        drawn_horses = ""
-        for h, named in enumerate(will["horseNames"], start=1):
-            if not named["agf"].startswith(str(h)):
-                sys.exit(f"horse {h}'s name does not begin with its number")
-            drawn_horses += (
-                f'<div class="horse" id="horseRow{tag}{h}"><label for="horse{tag}{h}">{h}<span class="sr-only">{text(named["agf"][len(str(h)):])}</span></label>'
-                f'<input id="horse{tag}{h}" maxlength="{rules["fields"]["race"]["maxLength"]}" inputmode="decimal" autocomplete="off" readonly>'
-                f'<input type="checkbox" id="scratched{tag}{h}" aria-label="{text(named["scratched"])}" autocomplete="off" disabled>'
-                f'<select id="ekuri{tag}{h}" aria-label="{text(named["ekuri"])}" autocomplete="off" disabled>{choices}</select></div>')
-        return drawn_horses
-    # Column captions over each column of horses (as many as the widest layout shows).
-    key = "".join(f'<div class="horse-key" aria-hidden="true"><span>{text(texts["horse"])}</span><span>{text(texts["agf"])}</span>'
-                  f'<span>{text(texts["scratched"])}</span><span>{text(texts["ekuri"])}</span></div>' for _ in range(4))
-    substitutes = f'<option value="0">{text(will["defaultChoice"])}</option>' + "".join(
-        f'<option value="{h}">{h}</option>' for h in range(1, will["maxHorses"] + 1))
-    words = {"willPaysTitle": texts["title"], "openLegCaption": texts["openLeg"], "horseAgfsCaption": texts["horseAgfs"],
-             "horseColumn": texts["horse"], "agfColumn": texts["agf"], "countColumn": texts["winningCount"],
-             "payoutColumn": texts["payout"], "totalRow": texts["total"], "willPaysMessage": texts["noPool"],
-             "substituteCaption": texts["substitute"], "substituteRule": texts["substituteRule"],
-             "sharedWinnerHint": texts["sharedWinnerHint"],
-             "substituteCaptionB": texts["substitute"], "legCountCaption": texts["legCount"],
-             "horseAgfsCaptionB": texts["horseAgfs"]}
+    # The horse tables open on demand: only their button is drawn; what they
+    # hold is made when they are first opened.
+    words = {"willPaysToggle": rules["willPays"]["texts"]["title"]}
     # The race fields' names (Label2 to Label7) in words, as a person says them.
     words.update({f"Label{race + 2}": name for race, name in enumerate(rules["willPays"]["spokenRaceLabels"])})
     replacements = {
@@ -121,15 +95,6 @@ def drawn(rules):
         '<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden></ul>':
             f'<ul id="ComboBox1List" role="listbox" aria-label="Hipodromlar" hidden>{options}</ul>',
         '<input id="ComboBox1" ': f'<input id="ComboBox1" value="{text(names[0])}" ',
-        '<div id="horseFields" class="horse-fields"></div>': f'<div id="horseFields" class="horse-fields">{key}{leg_horses("")}</div>',
-        # Most visits never open a second leg: its horses wait in a template,
-        # which the browser reads but neither builds, styles nor lays out.
-        '<div id="horseFieldsB" class="horse-fields"></div>':
-            f'<div id="horseFieldsB" class="horse-fields"><template>{key}{leg_horses("B")}</template></div>',
-        '<select id="substitute" aria-describedby="substituteRule" disabled></select>':
-            f'<select id="substitute" aria-describedby="substituteRule" autocomplete="off" disabled>{substitutes}</select>',
-        '<select id="substituteB" aria-describedby="substituteRule" disabled></select>':
-            f'<select id="substituteB" aria-describedby="substituteRule" autocomplete="off" disabled>{substitutes}</select>',
     }
     return replacements, words
 

@@ -7,6 +7,7 @@ import { compileCore } from "./core_compile.js";
 
 export const RACE = 0;
 export const AMOUNT = 1;
+export const PRICE = 2;
 
 // Takes up the compile that the page's head began, if it did.
 export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compileCore()) {
@@ -25,38 +26,41 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
   })]);
   const call = (name, result, types, args) => module.ccall(name, result, types, args);
   const json = (name, types, args) => JSON.parse(call(name, "string", types, args));
-  // A leg's horses, 1 onwards, handed to the core one by one before the call that reads them.
-  const setHorses = (setter, horses) => horses.forEach(({ agf, scratched, ekuri }, i) =>
-    call(setter, null, ["number", "string", "number", "number"], [i + 1, agf, scratched ? 1 : 0, ekuri]));
+  const N = "number", S = "string";
+  // Each race's card, handed to the core horse by horse before the call that reads it.
+  const setCards = (races, cards) => races.forEach((race) => {
+    const { substitute, horses } = cards[race - 1];
+    call("altili_set_card_substitute", null, [N, N], [race, substitute]);
+    horses.forEach(({ agf, scratched, ekuri, marked }, i) =>
+      call("altili_set_card_horse", null, [N, N, S, N, N, N], [race, i + 1, agf, scratched ? 1 : 0, ekuri, marked ? 1 : 0]));
+  });
+  const form = [S, S, S, S, S, S, S, S, N, S];  // races 1..6, amount, hippodrome, poolDivisor, separator
   return {
-    rules: (separator) => json("altili_rules", ["string"], [separator]),
+    rules: (separator) => json("altili_rules", [S], [separator]),
     mayType: (kind, text, selectionStart, selectionEnd, typed, separator) =>
-      call("altili_may_type", "number", ["number", "string", "number", "number", "string", "string"],
-        [kind, text, selectionStart, selectionEnd, typed, separator]) === 1,
-    complete: (typedPart) => json("altili_complete", ["string"], [typedPart]),
-    resolveHippodrome: (name, poolDivisor) =>
-      call("altili_resolve_hippodrome", "number", ["string", "number"], [name, poolDivisor]),
+      call("altili_may_type", N, [N, S, N, N, S, S], [kind, text, selectionStart, selectionEnd, typed, separator]) === 1,
+    complete: (typedPart) => json("altili_complete", [S], [typedPart]),
+    resolveHippodrome: (name, poolDivisor) => call("altili_resolve_hippodrome", N, [S, N], [name, poolDivisor]),
     calculate: (pool, races, amount, hippodrome, poolDivisor, separator) =>
-      json("altili_calculate",
-        ["number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
-        [pool, ...races, amount, hippodrome, poolDivisor, separator]),
-    // horses: [{ agf, scratched, ekuri }] for horse 1, 2, ...; substitute 0: the default.
-    willPays: (pool, openRace, substitute, races, amount, hippodrome, poolDivisor, separator, horses) => {
-      setHorses("altili_set_horse", horses);
-      return json("altili_will_pays",
-        ["number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string", "number", "string"],
-        [pool, openRace, substitute, ...races, amount, hippodrome, poolDivisor, separator]);
+      json("altili_calculate", [N, ...form], [pool, ...races, amount, hippodrome, poolDivisor, separator]),
+    // cards: race 1..6's { substitute, horses: [{ agf, scratched, ekuri, marked }] }; substitute 0: the default.
+    willPays: (pool, openRace, cards, races, amount, hippodrome, poolDivisor, separator) => {
+      setCards([openRace], cards);
+      return json("altili_will_pays", [N, N, ...form], [pool, openRace, ...races, amount, hippodrome, poolDivisor, separator]);
     },
-    // Two legs still to run: first and second are cards as willPays takes them, { substitute, horses }.
-    pairPays: (pool, firstRace, secondRace, first, second, races, amount, hippodrome, poolDivisor, separator) => {
-      setHorses("altili_set_horse", first.horses);
-      setHorses("altili_set_second_horse", second.horses);
-      return json("altili_pair_pays",
-        ["number", "number", "number", "number", "number", "string", "string", "string", "string", "string", "string", "string", "string",
-          "number", "string"],
-        [pool, firstRace, secondRace, first.substitute, second.substitute, ...races, amount, hippodrome, poolDivisor, separator]);
+    pairPays: (pool, [firstRace, secondRace], cards, races, amount, hippodrome, poolDivisor, separator) => {
+      setCards([firstRace, secondRace], cards);
+      return json("altili_pair_pays", [N, N, N, ...form], [pool, firstRace, secondRace, ...races, amount, hippodrome, poolDivisor, separator]);
     },
-    spreadPaste: (text, firstHorse) => json("altili_spread_paste", ["string", "number"], [text, firstHorse]),
+    // open: the races still to run; the unit price and misli as typed.
+    ticket: (pool, open, cards, races, amount, hippodrome, poolDivisor, unitPrice, misli, separator) => {
+      setCards(open, cards);
+      const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
+      return json("altili_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S],
+        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator]);
+    },
+    spreadPaste: (text, firstHorse) => json("altili_spread_paste", [S, N], [text, firstHorse]),
+    spreadTable: (text, firstHorse, legs) => json("altili_spread_table", [S, N, N], [text, firstHorse, legs]),
   };
 }
 

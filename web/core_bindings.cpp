@@ -11,6 +11,7 @@
 #include "ticket.h"
 #include "will_pays.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -51,9 +52,8 @@ std::string Json(std::string_view text)
 
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
 
-// The open legs' horses, set one by one before a table is asked for.
-std::array<THorseCard, MaxHorses> Horses, SecondHorses;
-// Each race's card and the ticket's marks on it, likewise.
+// Each race's card and the ticket's marks on it, set horse by horse before
+// a table or a ticket is asked for.
 std::array<TTicketLeg, 6> Cards = [] {
     std::array<TTicketLeg, 6> cards;
     for (TTicketLeg& card : cards) {
@@ -62,6 +62,8 @@ std::array<TTicketLeg, 6> Cards = [] {
     }
     return cards;
 }();
+
+const TLegCard& CardOf(int race) { return Cards[static_cast<std::size_t>(race - 1)].Card; }
 
 std::string EstimateJson(bool computed, const TPayoutEstimate& estimate, const std::string& report)
 {
@@ -90,12 +92,18 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
         if (t != AllBetTypes.front()) json += ',';
         json += "{\"caption\":" + Json(BetTypes[t].Caption) + ",\"legs\":[";
         for (int race : LegFieldsOf(t)) json += (race == LegFieldsOf(t).front() ? "" : ",") + std::to_string(race);
-        // The pairs of legs that may be the two still to run, as the chooser lists them.
-        json += "],\"legPairs\":[";
-        const auto pairs = OpenLegPairs(t);
-        for (const auto& pair : pairs)
-            json += (&pair == pairs.data() ? "{\"first\":" : ",{\"first\":") + std::to_string(pair.first) +
-                    ",\"second\":" + std::to_string(pair.second) + ",\"label\":" + Json(OpenLegsLabel(pair.first, pair.second)) + "}";
+        // For each number of legs to run, the sets of legs the chooser lists, as shown and as heard.
+        json += "],\"legSets\":[";
+        for (int count = 1; count <= BetTypes[t].Legs; ++count) {
+            json += count > 1 ? ",[" : "[";
+            const auto sets = OpenLegSets(t, count);
+            for (const auto& set : sets) {
+                json += (&set == sets.data() ? "{\"races\":[" : ",{\"races\":[");
+                for (int race : set) json += (race == set.front() ? "" : ",") + std::to_string(race);
+                json += "],\"label\":" + Json(OpenLegsLabel(set)) + ",\"spoken\":" + Json(OpenLegsLabel(set, true)) + "}";
+            }
+            json += "]";
+        }
         json += "],\"keepsAmount\":" + std::string(SelectionKeepsAmount(t) ? "true" : "false") + ",\"example\":{\"races\":[";
         for (std::size_t race = 0; race < example.Races.size(); ++race)
             json += (race ? "," : "") + Json(ExampleText(example.Races[race], decimalSeparator));
@@ -105,8 +113,9 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
     for (const THippodrome& h : Hippodromes) json += (&h == Hippodromes.data() ? "" : ",") + Json(h.Name);
     json += "],\"initialPoolDivisor\":" + std::to_string(InitialPoolDivisor);
     json += ",\"fields\":{";
-    for (TFieldKind kind : {fkRace, fkAmount}) {
-        json += std::string(kind == fkRace ? "\"race\"" : ",\"amount\"") + ":{\"maxLength\":" + std::to_string(FieldRules[kind].MaxLength) +
+    for (TFieldKind kind : {fkRace, fkAmount, fkPrice}) {
+        static constexpr std::array<std::string_view, 3> names{"\"race\"", ",\"amount\"", ",\"price\""};
+        json += std::string(names[kind]) + ":{\"maxLength\":" + std::to_string(FieldRules[kind].MaxLength) +
                 ",\"zeroText\":" + Json(FieldTextForValue(kind, 0, decimalSeparator)) + "}";
     }
     json += "},\"texts\":{\"missingInput\":" + Json(MissingInputMessage) + ",\"winningCount\":" + Json(WinningCountCaption) +
@@ -134,15 +143,20 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
     for (int horse = 1; horse <= MaxHorses; ++horse)
         json += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(HorseControlName(horse, AgfControl)) +
                 ",\"scratched\":" + Json(HorseControlName(horse, ScratchedControl)) +
-                ",\"ekuri\":" + Json(HorseControlName(horse, EkuriControl)) + "}";
-    json += "]}}";
+                ",\"ekuri\":" + Json(HorseControlName(horse, EkuriControl)) + ",\"mark\":" + Json(MarkControlName(horse)) + "}";
+    json += "]},\"ticket\":{\"title\":" + Json(TicketTitle) + ",\"unitPrice\":" + Json(UnitPriceCaption) + ",\"misli\":" + Json(MisliCaption) +
+            ",\"allHorses\":" + Json(AllHorsesCaption) + ",\"markColumn\":" + Json(MarkColumn) + ",\"hint\":" + Json(TicketHint) +
+            ",\"combinations\":" + Json(CombinationsCaption) + ",\"cost\":" + Json(CostCaption) + ",\"chance\":" + Json(ChanceCaption) +
+            ",\"market\":" + Json(MarketWords) + ",\"lowest\":" + Json(LowestCaption) + ",\"median\":" + Json(MedianCaption) +
+            ",\"highest\":" + Json(HighestCaption) + ",\"profit\":" + Json(ProfitCaption) + ",\"chart\":" + Json(ChartTitle) +
+            ",\"range\":" + Json(RangeColumn) + ",\"chanceColumn\":" + Json(ChanceColumn) + "}}";
     return Answer(std::move(json));
 }
 
 ALTILI_EXPORT int altili_may_type(int kind, const char* text, int selectionStart, int selectionEnd, const char* typed,
                                   const char* decimalSeparator)
 {
-    if (kind != fkRace && kind != fkAmount) return 0;
+    if (kind != fkRace && kind != fkAmount && kind != fkPrice) return 0;
     return MayType(static_cast<TFieldKind>(kind), Utf8ToUtf16(text), static_cast<std::size_t>(std::max(selectionStart, 0)),
                    static_cast<std::size_t>(std::max(selectionEnd, 0)), Utf8ToUtf16(typed), Utf8ToUtf16(decimalSeparator))
                ? 1
@@ -184,20 +198,15 @@ ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const ch
     }
 }
 
-ALTILI_EXPORT void altili_set_horse(int horse, const char* agf, int scratched, int ekuri)
-{
-    if (horse >= 1 && horse <= MaxHorses) Horses[static_cast<std::size_t>(horse - 1)] = {agf, scratched != 0, ekuri};
-}
-
-ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3,
-                                           const char* race4, const char* race5, const char* race6, const char* amount,
-                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator)
+ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3, const char* race4,
+                                           const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                                           const char* decimalSeparator)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
-    const TLegCard card{{Horses.begin(), Horses.end()}, substitute};
+    const TLegCard& card = CardOf(OpenLegOf(t, openRace));
     const TWillPays table =
         CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), card, decimalSeparator);
     std::string json =
@@ -210,30 +219,24 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, int substitut
     json += "\"outcome\":\"result\",\"winningCountSum\":" + Json(FormatWinningCount(table.WinningCountSum)) + ",\"rows\":[";
     for (const TWillPayRow& row : table.Rows) {
         json += (&row == table.Rows.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(row.Horse) +
-                ",\"agf\":" + Json(Horses[static_cast<std::size_t>(row.Horse - 1)].Agf) + ",\"share\":" + Json(row.Share) +
+                ",\"agf\":" + Json(card.Horses[static_cast<std::size_t>(row.Horse - 1)].Agf) + ",\"share\":" + Json(row.Share) +
                 ",\"note\":" + Json(ShareNote(row.WithEkuri, row.WithScratched)) + ",\"current\":" + (row.Current ? "true" : "false");
         json += "," + EstimateJson(row.Computed, row.Estimate, row.Report) + "}";
     }
     return Answer(json + "]}");
 }
 
-ALTILI_EXPORT void altili_set_second_horse(int horse, const char* agf, int scratched, int ekuri)
-{
-    if (horse >= 1 && horse <= MaxHorses) SecondHorses[static_cast<std::size_t>(horse - 1)] = {agf, scratched != 0, ekuri};
-}
-
-ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRace, int firstSubstitute, int secondSubstitute,
-                                           const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
-                                           const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
-                                           const char* decimalSeparator)
+ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRace, const char* race1, const char* race2, const char* race3,
+                                           const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
+                                           int poolDivisor, const char* decimalSeparator)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
-    const TPairPays matrix = CalculatePairPays(t, firstRace, secondRace, {race1, race2, race3, race4, race5, race6}, amount,
-                                               DivisorFor(t, divisor), {{Horses.begin(), Horses.end()}, firstSubstitute},
-                                               {{SecondHorses.begin(), SecondHorses.end()}, secondSubstitute}, decimalSeparator);
+    const auto [a, b] = OpenLegsOf(t, firstRace, secondRace);
+    const TPairPays matrix = CalculatePairPays(t, a, b, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), CardOf(a),
+                                               CardOf(b), decimalSeparator);
     std::string json = "{\"firstRace\":" + std::to_string(matrix.FirstRace) + ",\"secondRace\":" + std::to_string(matrix.SecondRace) +
                        ",\"legs\":" + Json(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace)) +
                        ",\"rowNote\":" + Json(CurrentRowNote(RaceLabel(matrix.FirstRace))) +
@@ -291,21 +294,34 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     std::vector<int> requested;
     for (int race = 1; race <= 6; ++race)
         if (openRaces & (1 << (race - 1))) requested.push_back(race);
+    const std::vector<int> races = LegsToRunOf(t, requested);
     std::vector<TTicketLeg> legs;
-    for (int race : requested) legs.push_back(Cards[static_cast<std::size_t>(race - 1)]);
-    const TTicket ticket = CalculateTicket(t, requested, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), legs,
+    for (int race : races) legs.push_back(Cards[static_cast<std::size_t>(race - 1)]);
+    const TTicket ticket = CalculateTicket(t, races, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), legs,
                                            unitPrice, misli, decimalSeparator);
     const auto percent = [&](const TWideCount& mass, const TWideCount& of) {
         const double chance = ChanceOf(mass, of);
         return ",\"percent\":" + Json(FormatChancePercent(chance, decimalSeparator)) + ",\"value\":" + FormatFloat(chance, ".");
     };
+    const std::string costText = ticket.Cost ? *ticket.Cost + " tl" : std::string(NoUnitPriceMessage);
     std::string json = "{\"races\":[";
     for (int race : ticket.Races) json += (race == ticket.Races.front() ? "" : ",") + std::to_string(race);
+    // Each leg's substitute chooser names the horse its default takes.
+    json += "],\"legs\":[";
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const TLegShares leg = ReadLegCard(legs[i].Card, decimalSeparator);
+        json += (i ? ",{" : "{") + std::string("\"race\":") + std::to_string(races[i]) +
+                ",\"defaultChoice\":" + Json(DefaultSubstituteChoice(leg.DefaultSubstitute)) +
+                ",\"marked\":" + std::to_string(std::count(legs[i].Marks.begin(), legs[i].Marks.end(), true)) + "}";
+    }
     json += "],\"problems\":" + JsonList(ticket.Problems) + ",\"notes\":" + JsonList(ticket.Notes) +
             ",\"combinations\":" + Json(std::to_string(ticket.Combinations)) + ",\"cost\":" + (ticket.Cost ? Json(*ticket.Cost) : "null") +
-            ",\"costText\":" + Json(ticket.Cost ? *ticket.Cost + " tl" : std::string(NoUnitPriceMessage));
-    if (!ticket.Problems.empty()) return Answer(json + ",\"outcome\":\"none\"}");
+            ",\"costText\":" + Json(costText) +
+            ",\"costValue\":" + (ticket.Cost ? FormatFloat(ReadDecimal(*ticket.Cost, decimalSeparator).value_or(0), ".") : "null");
     const double chance = ChanceOf(ticket.CoveredMass, ticket.RunningMass);
+    const std::string chanceText = ticket.Problems.empty() ? FormatChancePercent(chance, decimalSeparator) : std::string();
+    json += ",\"announcement\":" + Json(TicketAnnouncement(ticket.Combinations, costText, chanceText));
+    if (!ticket.Problems.empty()) return Answer(json + ",\"outcome\":\"none\"}");
     json += ",\"chance\":{\"oneIn\":" + Json(FormatChanceOneIn(chance, decimalSeparator)) +
             percent(ticket.CoveredMass, ticket.RunningMass) + "}";
     if (!ticket.Filled) return Answer(json + ",\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
@@ -327,7 +343,7 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     json += ",\"bins\":[";
     for (const TTicketBin& bin : ticket.Bins)
         json += (&bin == ticket.Bins.data() ? "{" : ",{") + std::string("\"range\":") +
-                Json(FormatRange(bin.FromTenths, bin.ToTenths, decimalSeparator)) +
+                Json(FormatRange(bin.FromTenths, bin.ToTenths, decimalSeparator)) + ",\"from\":" + Json(FormatTenths(bin.FromTenths, decimalSeparator)) +
                 ",\"fromTenths\":" + TWideCount(bin.FromTenths).ToString() + ",\"toTenths\":" + TWideCount(bin.ToTenths).ToString() +
                 percent(bin.Mass, ticket.RunningMass) + "}";
     json += "],\"apart\":[";
@@ -335,6 +351,21 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
         json += (&apart == ticket.Apart.data() ? "{" : ",{") + std::string("\"report\":") + Json(apart.Report) +
                 ",\"outcomes\":" + std::to_string(apart.Outcomes) + percent(apart.Mass, ticket.RunningMass) + "}";
     return Answer(json + "]}");
+}
+
+ALTILI_EXPORT const char* altili_spread_table(const char* pasted, int firstHorse, int legs)
+{
+    const TPastedTable table = SpreadPastedTable(Utf8ToUtf16(pasted), firstHorse, legs);
+    std::string json = "{\"table\":" + std::string(table.Table ? "true" : "false") + ",\"columns\":[";
+    std::size_t filled = 0;
+    for (const auto& column : table.Columns) {
+        std::vector<std::string> texts;
+        for (const std::u16string& text : column) texts.push_back(Utf16ToUtf8(text));
+        filled += texts.size();
+        json += (&column == table.Columns.data() ? "" : ",") + JsonList(texts);
+    }
+    json += "],\"dropped\":" + std::to_string(table.Dropped) + ",\"notice\":" + Json(TablePasteNotice(table.Columns.size(), filled, table.Dropped));
+    return Answer(json + "}");
 }
 
 ALTILI_EXPORT const char* altili_spread_paste(const char* pasted, int firstHorse)

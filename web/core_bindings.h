@@ -11,7 +11,7 @@
 extern "C" {
 // The rules the page lays itself out by, as JSON, with the user's separator.
 const char* altili_rules(const char* decimalSeparator);
-// 1 when typing `typed` over [selectionStart, selectionEnd) of a field's text is accepted; kind 0 race, 1 amount.
+// 1 when typing `typed` over [selectionStart, selectionEnd) of a field's text is accepted; kind 0 race, 1 amount, 2 price.
 int altili_may_type(int kind, const char* text, int selectionStart, int selectionEnd, const char* typed, const char* decimalSeparator);
 // The hippodrome box's completion of its typed part: JSON {item, text, restStart}, or null.
 const char* altili_complete(const char* typedPart);
@@ -21,36 +21,31 @@ int altili_resolve_hippodrome(const char* name, int poolDivisor);
 // "result" (winningCount, payout), "missing" (message) or "error" (report).
 const char* altili_calculate(int pool, const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
                              const char* race6, const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
-// Horse 1..24 of the open leg as the race card has it, kept for the next
-// altili_will_pays: its AGF text, whether it is scratched (0/1), its eküri (0: none).
-void altili_set_horse(int horse, const char* agf, int scratched, int ekuri);
 // What each running horse of the open leg would pay, as "Hesapla" would
 // compute it with its winning share: JSON with openRace, agfSum, substitute,
 // defaultChoice, problems and an outcome of "result" (rows of horse, agf,
 // share, note, current and winningCount and payout or report;
-// winningCountSum), "missing" or "none" (message). substitute 0 takes the
-// default. The pool divisor is read, not kept.
-const char* altili_will_pays(int pool, int openRace, int substitute, const char* race1, const char* race2, const char* race3,
-                             const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
-                             int poolDivisor, const char* decimalSeparator);
-// Horse 1..24 of the second leg still to run, kept for the next altili_pair_pays.
-void altili_set_second_horse(int horse, const char* agf, int scratched, int ekuri);
+// winningCountSum), "missing" or "none" (message). The leg's card is
+// altili_set_card_horse's for its race. The pool divisor is read, not kept.
+const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3, const char* race4,
+                             const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                             const char* decimalSeparator);
 // Two legs still to run (firstRace < secondRace, else the pool's last two):
 // JSON with firstRace, secondRace, problems and an outcome of "result"
 // (rows and columns: each leg's running horses with horse, share and note;
 // cells[row][column]: winningCount and payout, or report), "missing" or
-// "none" (message). The first leg's horses are altili_set_horse's.
-const char* altili_pair_pays(int pool, int firstRace, int secondRace, int firstSubstitute, int secondSubstitute, const char* race1,
-                             const char* race2, const char* race3, const char* race4, const char* race5, const char* race6,
-                             const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
-// Horse 1..24 of race 1..6's card, kept for the next altili_ticket: its AGF
-// text, scratched (0/1), eküri (0: none), and whether the ticket marks it.
+// "none" (message). Each leg's card is that of its race.
+const char* altili_pair_pays(int pool, int firstRace, int secondRace, const char* race1, const char* race2, const char* race3,
+                             const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
+                             int poolDivisor, const char* decimalSeparator);
+// Horse 1..24 of race 1..6's card, kept for the next table or ticket: its
+// AGF text, scratched (0/1), eküri (0: none), and whether the ticket marks it.
 void altili_set_card_horse(int race, int horse, const char* agf, int scratched, int ekuri, int marked);
 // The horse race 1..6's scratched horses count for (0: the default).
 void altili_set_card_substitute(int race, int substitute);
 // A ticket over the legs still to run (bit r - 1 of openRaces for race r;
-// LegsToRunOf settles them, the cards going with them in order): JSON with
-// races, problems, notes, combinations, cost (null until a unit price reads),
+// LegsToRunOf settles them, each with its race's card): JSON with races,
+// legs (race, defaultChoice, marked), problems, notes, combinations, cost (null until a unit price reads),
 // costText, then, with no problems, chance (percent, oneIn, value) and an
 // outcome of "result" (lowest, median and highest, each with horses, label,
 // return, winningCount, payout, combinations; profit or null; bins of range,
@@ -59,6 +54,9 @@ void altili_set_card_substitute(int race, int substitute);
 const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
                           const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
                           const char* unitPrice, const char* misli, const char* decimalSeparator);
+// A table pasted into horse firstHorse's field of the first of `legs` legs:
+// JSON {table, columns (each leg's texts), dropped, notice}.
+const char* altili_spread_table(const char* pasted, int firstHorse, int legs);
 // A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.
 const char* altili_spread_paste(const char* pasted, int firstHorse);
 }

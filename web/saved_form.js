@@ -2,32 +2,48 @@
 // What the bettor typed, kept in the browser's storage so that a reload (a
 // phone discarding a background tab, a closed tab opened again) loses
 // nothing. A state from another version of the page, or a damaged one, is
-// ignored: the page then starts as new.
+// ignored: the page then starts as new. The one version before this one,
+// which kept one or two open legs' cards, is read into the cards of their
+// races.
 const KEY = "altili-ne-verir.form";
-const VERSION = 1;  // a state without two legs' fields reads as one leg to run
+const VERSION = 2;
+// Whether the horse tables were open: how the bettor likes the page, kept
+// apart from what was typed, so that "Temizle" leaves it.
+const OPEN_KEY = "altili-ne-verir.tables";
 
 const isText = (value) => typeof value === "string" && value.length <= 64;
 const isWhole = (value, lo, hi) => Number.isInteger(value) && value >= lo && value <= hi;
+const isObject = (value) => value !== null && typeof value === "object";
+const isRaces = (races) => Array.isArray(races) && races.length <= 6 && races.every((race) => isWhole(race, 1, 6));
 
-const isCard = (card, maxHorses, maxEkuris) => card !== null && typeof card === "object" &&
-  isWhole(card.substitute, 0, maxHorses) && Array.isArray(card.horses) && card.horses.length === maxHorses &&
-  card.horses.every((h) => h !== null && typeof h === "object" && isText(h.agf) && typeof h.scratched === "boolean" &&
-    isWhole(h.ekuri, 0, maxEkuris));
+// A horse as the first version kept it, or with the ticket's mark too.
+const isHorse = (h, maxEkuris, marks) => isObject(h) && isText(h.agf) && typeof h.scratched === "boolean" && isWhole(h.ekuri, 0, maxEkuris) &&
+  (!marks || typeof h.marked === "boolean");
+const isCard = (card, maxHorses, maxEkuris, marks = true) => isObject(card) && isWhole(card.substitute, 0, maxHorses) &&
+  Array.isArray(card.horses) && card.horses.length === maxHorses && card.horses.every((h) => isHorse(h, maxEkuris, marks));
+
+const isForm = (state) => isWhole(state.pool, -1, 3) && Array.isArray(state.races) && state.races.length === 6 && state.races.every(isText) &&
+  isText(state.amount) && isText(state.hippodrome) && isWhole(state.poolDivisor, 0, 1000);
 
 function valid(state, maxHorses, maxEkuris) {
-  return state !== null && typeof state === "object" && state.version === VERSION &&
-    isWhole(state.pool, -1, 3) && Array.isArray(state.races) && state.races.length === 6 && state.races.every(isText) &&
-    isText(state.amount) && isText(state.hippodrome) && isWhole(state.poolDivisor, 0, 1000) &&
-    isWhole(state.openRace, 0, 6) && isCard(state, maxHorses, maxEkuris) &&
-    (state.legCount === undefined || isWhole(state.legCount, 1, 2)) &&
+  return isObject(state) && state.version === VERSION && isForm(state) && isWhole(state.legCount, 1, 6) && Array.isArray(state.chosen) && state.chosen.length <= 6 &&
+    state.chosen.every((races) => races === null || isRaces(races)) && isWhole(state.tab, 0, 6) &&
+    Array.isArray(state.cards) && state.cards.length === 6 && state.cards.every((card) => isCard(card, maxHorses, maxEkuris)) &&
+    isText(state.unitPrice) && isText(state.misli);
+}
+
+function validFirst(state, maxHorses, maxEkuris) {
+  return isObject(state) && state.version === 1 && isForm(state) && isWhole(state.openRace, 0, 6) &&
+    isCard(state, maxHorses, maxEkuris, false) && (state.legCount === undefined || isWhole(state.legCount, 1, 2)) &&
     (state.openRaces === undefined || (Array.isArray(state.openRaces) && state.openRaces.length === 2 &&
       state.openRaces.every((race) => isWhole(race, 0, 6)))) &&
-    (state.second === undefined || isCard(state.second, maxHorses, maxEkuris));
+    (state.second === undefined || isCard(state.second, maxHorses, maxEkuris, false));
 }
 
 export class SavedForm {
-  constructor({ maxHorses, maxEkuris, storage = SavedForm.storage() }) {
-    Object.assign(this, { maxHorses, maxEkuris, storage });
+  // legsOf(pool): the races of a pool's legs.
+  constructor({ maxHorses, maxEkuris, legsOf, storage = SavedForm.storage() }) {
+    Object.assign(this, { maxHorses, maxEkuris, legsOf, storage });
   }
 
   // The browser's storage, or none where it is refused (a private mode, a policy).
@@ -42,9 +58,49 @@ export class SavedForm {
   load() {
     try {
       const state = JSON.parse(this.storage?.getItem(KEY) ?? "null");
-      return valid(state, this.maxHorses, this.maxEkuris) ? state : null;
+      if (valid(state, this.maxHorses, this.maxEkuris)) return state;
+      return validFirst(state, this.maxHorses, this.maxEkuris) ? this.fromFirst(state) : null;
     } catch {
       return null;
+    }
+  }
+
+  // The first version's cards on the races they were open for: the first on
+  // the open leg (or the first of the two), the second on the other of the two.
+  fromFirst(state) {
+    const legs = state.pool >= 0 ? this.legsOf(state.pool) : [1, 2, 3, 4, 5, 6];
+    const [a, b] = state.openRaces ?? [0, 0];
+    const pair = legs.includes(a) && legs.includes(b) && a < b ? [a, b] : legs.slice(-2);
+    const single = legs.includes(state.openRace) ? state.openRace : legs.at(-1);
+    const two = state.legCount === 2;
+    const empty = () => ({ substitute: 0, horses: Array.from({ length: this.maxHorses }, () => ({ agf: "", scratched: false, ekuri: 0, marked: false })) });
+    const cards = Array.from({ length: 6 }, empty);
+    const place = (race, card) => {
+      cards[race - 1] = { substitute: card.substitute, horses: card.horses.map((h) => ({ ...h, marked: false })) };
+    };
+    if (state.second && pair[1] !== (two ? pair[0] : single)) place(pair[1], state.second);
+    place(two ? pair[0] : single, state);
+    // The tables were on show then: where a card was typed into, they open.
+    if (cards.some((card) => card.horses.some((h) => h.agf !== ""))) this.saveOpen(true);
+    return {
+      version: VERSION, pool: state.pool, races: state.races, amount: state.amount, hippodrome: state.hippodrome, poolDivisor: state.poolDivisor,
+      legCount: two ? 2 : 1, chosen: [[single], pair], tab: 0, cards, unitPrice: "", misli: "1",
+    };
+  }
+
+  loadOpen() {
+    try {
+      return this.storage?.getItem(OPEN_KEY) === "true";
+    } catch {
+      return false;
+    }
+  }
+
+  saveOpen(open) {
+    try {
+      this.storage?.setItem(OPEN_KEY, String(open));
+    } catch {
+      // Refused: the tables start closed next time.
     }
   }
 

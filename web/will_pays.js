@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: MIT
-// What each horse of the leg still to run would pay, or with two legs to run
-// what each pair of winners would pay. Per horse of an open leg an AGF field,
-// a scratched box and an eküri chooser, and the leg's substitute; below, a
-// table with a row per running horse (each row the core's "Hesapla" with
-// that horse's winning share), or a matrix of the first leg's horses by the
-// second's. The tables follow every change, so they are always current when
+// "Hangi at ne verir", opened on demand below the form: the legs still to
+// run, each with its race card (one tab per leg when there are several), and
+// what they pay: with one leg a table of its horses (each row the core's
+// "Hesapla" with that horse's winning share), with two a matrix of pairs, and
+// under either, or alone with more, the ticket made of the cards' marks. Its
+// parts are made when it is first opened, a card when its leg is first
+// shown. The figures follow every change, so they are always current when
 // anyone reaches them; they are not live regions, because a screen reader
-// reading a whole table at each keystroke would drown the typing. Only a
-// paste, which changes many fields at once, is announced.
-import { RACE } from "./core.js";
-import { guardTyping } from "./entry_fields.js";
+// reading a whole table at each keystroke would drown the typing. A paste,
+// which changes many fields at once, is announced, and so is the ticket's
+// cost and chance when a mark changes.
+import { LegCard, element } from "./leg_card.js";
+import { TicketView } from "./ticket_view.js";
 
 const part = (id) => document.getElementById(id);
 
 // Seen, not heard: a screen reader hears the text beside it instead.
-const shown = (text) => {
-  const span = document.createElement("span");
-  span.textContent = text;
-  span.setAttribute("aria-hidden", "true");
-  return span;
-};
-
-const element = (tag, props = {}, ...children) => {
-  const made = Object.assign(document.createElement(tag), props);
-  made.append(...children);
-  return made;
-};
+const shown = (text) => element("span", { textContent: text, "aria-hidden": "true" });
 
 // A table's row or column header: its horse's number (its share, its mark)
 // seen, its name heard. The name is text of the header, not a label: Orca's
@@ -38,182 +29,192 @@ const header = (scope, horse, name, { share, mark, className = "" } = {}) => {
   return th;
 };
 
-// One open leg's race card: its horses' controls (ids horse3, scratched3,
-// ekuri3; the second leg's horseB3 ...) and its substitute. The first leg's
-// are drawn with the page, the second's come out of their template here.
-class LegCard {
-  constructor({ tag, core, separator, notice, refresh }) {
-    Object.assign(this, { core, notice, refresh });
-    this.group = part(tag ? "secondLeg" : "firstLeg");
-    this.legend = this.group.querySelector("legend");
-    const horses = part(`horseFields${tag}`);
-    const template = horses.querySelector("template");
-    template?.replaceWith(template.content);
-    this.fields = [...horses.querySelectorAll("input[inputmode]")];
-    this.scratched = [...horses.querySelectorAll("input[type=checkbox]")];
-    this.ekuris = [...horses.querySelectorAll("select")];
-    this.substitute = part(`substitute${tag}`);
-    // Read-only or disabled until checked here.
-    this.fields.forEach((field, index) => {
-      guardTyping(field, RACE, core, separator);
-      field.addEventListener("paste", (event) => this.paste(event, index + 1));
-      field.addEventListener("input", () => {
-        notice.textContent = "";
-      });
-      field.readOnly = false;
-    });
-    for (const control of [...this.scratched, ...this.ekuris, this.substitute]) {
-      control.disabled = false;
-      control.addEventListener("change", () => refresh());
-    }
-  }
-
-  // A column or a line of numbers fills this horse's field and the next ones.
-  paste(event, horse) {
-    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    const spread = this.core.spreadPaste(text, horse);
-    if (!spread.spread) return;  // one number: pasted as usual
-    event.preventDefault();
-    spread.texts.forEach((agf, i) => {
-      this.fields[horse - 1 + i].value = agf;
-    });
-    this.notice.textContent = spread.notice;
-    this.refresh();
-  }
-
-  // The horses as the race card has them, for the core and for keeping.
-  get card() {
-    return {
-      substitute: Number(this.substitute.value),
-      horses: this.fields.map((field, i) => ({ agf: field.value, scratched: this.scratched[i].checked, ekuri: Number(this.ekuris[i].value) })),
-    };
-  }
-
-  set card({ substitute, horses }) {
-    horses.slice(0, this.fields.length).forEach(({ agf, scratched, ekuri }, i) => {
-      this.fields[i].value = agf;
-      this.scratched[i].checked = scratched;
-      this.ekuris[i].value = String(ekuri);
-    });
-    this.substitute.value = String(substitute);
-  }
-
-  // The group is named by its leg; a scratched horse's field reads as struck out.
-  show(title, defaultChoice) {
-    this.legend.textContent = title;
-    this.fields.forEach((field, i) => field.parentElement.classList.toggle("scratched", this.scratched[i].checked));
-    if (defaultChoice !== undefined) this.substitute.options[0].textContent = defaultChoice;
-  }
-}
+export const emptyCard = (maxHorses) => ({
+  substitute: 0, horses: Array.from({ length: maxHorses }, () => ({ agf: "", scratched: false, ekuri: 0, marked: false })),
+});
 
 export class WillPays {
   // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor };
-  // changed() is told after every refresh, so that what was typed is kept.
-  constructor({ rules, core, separator, read, changed = () => {} }) {
-    Object.assign(this, { rules, core, separator, read, changed });
+  // changed() is told after every change, so that what was typed is kept;
+  // opened(open) when the tables open or close.
+  constructor({ rules, core, separator, read, changed = () => {}, opened = () => {} }) {
+    Object.assign(this, { rules, core, separator, read, changed, toldOpen: opened });
     this.texts = rules.willPays.texts;
-    this.openRace = 0;  // the leg last chosen to be open, kept across pools; 0: the pool's last
-    this.openRaces = [0, 0];  // the two legs last chosen; 0: the pool's last two
-    this.shown = null;  // the answer on show, so an unchanged table is not rebuilt
-    this.shownLegs = null;  // the pool and leg count the leg chooser lists
-
-    this.count = part("legCount");
-    this.select = part("openLeg");
-    this.notice = part("pasteNotice");
-    this.message = part("willPaysMessage");
-    this.problems = part("cardProblems");
-    this.region = part("willPaysRegion");
-    this.body = part("willPaysTable").tBodies[0];
-    this.pairRegion = part("pairPaysRegion");
-    this.pairTable = part("pairPaysTable");
-    this.pairNotes = part("pairPaysNotes");
-
-    this.secondGroup = part("secondLeg");
-
-    const refresh = () => this.refresh();
-    this.first = this.makeLeg("");
-    // The second leg is made when two legs are first open, or one comes back;
-    // until then it is kept as a card.
-    this.second = null;
-    this.secondCard = this.emptyCard();
-    this.count.disabled = false;
-    this.count.addEventListener("change", refresh);
-    // The chooser's input event reaches the page's own listener too, first:
-    // whichever comes, the table reads the chooser.
-    this.select.addEventListener("change", refresh);
+    this.cards = Array.from({ length: 6 }, () => emptyCard(rules.willPays.maxHorses));
+    this.legCount = 1;
+    this.chosen = [];  // chosen[k - 1]: the races last chosen to run when k run; none: the pool's last k
+    this.tab = 0;  // the race whose card is on show when several legs run; 0: the first
+    this.ticketState = { unitPrice: "", misli: "1" };
+    this.legCards = new Map();  // race: its card's controls, once shown
+    this.shown = null;  // the answers on show, so unchanged tables are not rebuilt
+    this.toggle = part("willPaysToggle");
+    this.body = part("willPaysBody");
+    // Opened before the core came, it is made now.
+    this.opened = this.toggle.getAttribute("aria-expanded") === "true";
+    this.toggle.onclick = () => this.open(!this.opened);
+    if (this.opened) this.build();
   }
 
-  get twoLegs() {
-    return this.count.value === "2";
+  // Opens or closes the tables. Nothing above them moves, and the focus stays
+  // on the button that opens them, the next Tab going into them.
+  open(opened) {
+    this.opened = opened;
+    this.toggle.setAttribute("aria-expanded", String(opened));
+    this.body.hidden = !opened;
+    if (opened && !this.built) this.build();
+    this.toldOpen(opened);
+    this.refresh();
   }
 
-  // What is kept of the horse table between visits.
+  // What is kept of the cards and the ticket between visits.
   get state() {
-    return { legCount: Number(this.count.value), openRace: this.openRace, openRaces: this.openRaces, ...this.first.card, second: this.secondLeg(false) };
+    const ticket = this.ticketView ? this.ticketView.state : this.ticketState;
+    return { legCount: this.legCount, chosen: this.chosen, tab: this.tab, cards: this.cards, ...ticket };
   }
 
-  set state({ legCount = 1, openRace = 0, openRaces = [0, 0], substitute, horses, second }) {
-    this.count.value = String(legCount);
-    Object.assign(this, { openRace, openRaces: [...openRaces] });
-    this.first.card = { substitute, horses };
-    if (!second) return;
-    if (this.second) this.second.card = second;
-    else this.secondCard = second;
-  }
-
-  makeLeg(tag) {
-    return new LegCard({ tag, core: this.core, separator: this.separator, notice: this.notice, refresh: () => this.refresh() });
-  }
-
-  // The second leg's card; made into controls when they are to be seen.
-  secondLeg(shown) {
-    if (shown && !this.second) {
-      this.second = this.makeLeg("B");
-      this.second.card = this.secondCard;
+  set state({ legCount = 1, chosen = [], tab = 0, cards, unitPrice = "", misli = "1" }) {
+    Object.assign(this, { legCount, chosen: chosen.map((races) => races && [...races]), tab });
+    this.cards = cards ? cards.map((card) => ({ substitute: card.substitute, horses: card.horses.map((h) => ({ ...h })) }))
+      : Array.from({ length: 6 }, () => emptyCard(this.rules.willPays.maxHorses));
+    this.ticketState = { unitPrice, misli };
+    if (this.ticketView) this.ticketView.state = this.ticketState;
+    // Each card made so far shows its race's card anew.
+    for (const [race, card] of this.legCards) {
+      card.card = this.cards[race - 1];
+      card.sync();
     }
-    return this.second ? this.second.card : this.secondCard;
   }
 
-  emptyCard() {
-    return { substitute: 0, horses: this.first.fields.map(() => ({ agf: "", scratched: false, ekuri: 0 })) };
-  }
-
-  // Every horse of both legs as new, one leg to run.
+  // Every card and the ticket as new, one leg to run.
   clear() {
-    const empty = this.emptyCard();
-    this.state = { legCount: 1, openRace: this.openRace, openRaces: this.openRaces, ...empty, second: empty };
+    this.state = {};
   }
 
-  refresh() {
-    const { pool, races, amount, hippodrome, poolDivisor } = this.read();
-    const two = this.twoLegs;
-    this.readLegChooser(two);
-    const first = this.first.card;
-    const second = this.secondLeg(two);
-    const answer = two
-      ? this.core.pairPays(pool, ...this.openRaces, first, second, races, amount, hippodrome, poolDivisor, this.separator)
-      : this.core.willPays(pool, this.openRace, first.substitute, races, amount, hippodrome, poolDivisor, this.separator, first.horses);
-    const opened = two ? [answer.firstRace, answer.secondRace] : [answer.openRace];
-    this.showLegs(pool, two, opened);
-    this.secondGroup.hidden = !two;
-    const title = (race) => (pool >= 0 ? this.rules.willPays.legGroupTitles[race - 1] : this.texts.horseAgfs);
-    this.first.show(title(opened[0]), two ? answer.firstDefaultChoice : answer.defaultChoice);
-    this.second?.show(two ? title(opened[1]) : this.texts.horseAgfs, answer.secondDefaultChoice);
+  build() {
+    this.built = true;
+    const t = this.texts;
+    const chooser = (id, caption) => {
+      const select = element("select", { id, autocomplete: "off" });
+      select.addEventListener("change", () => this.choose());
+      return [element("div", {}, element("label", { htmlFor: id, id: `${id}Caption`, className: "caption", textContent: caption }), select), select];
+    };
+    const [countPart, count] = chooser("legCount", t.legCount);
+    const [legsPart, legs] = chooser("openLeg", t.openLeg);
+    Object.assign(this, { count, select: legs });
+    this.tabs = element("div", { className: "leg-tabs", role: "tablist", id: "legTabs", "aria-label": t.openLegs });
+    this.tabs.addEventListener("keydown", (event) => this.tabKey(event));
+    this.panels = element("div", { className: "leg-panels" });
+    this.notice = element("p", { id: "pasteNotice", role: "status" });
+    this.problems = element("div", { id: "cardProblems", role: "status" });
+    this.message = element("p", { id: "willPaysMessage" });
+    const column = (id, text) => element("th", { scope: "col", id, textContent: text });
+    this.table = element("table", { id: "willPaysTable" }, element("caption", { id: "willPaysCaption" }),
+      element("thead", {}, element("tr", {}, column("horseColumn", t.horse), column("agfColumn", t.agf), column("countColumn", t.winningCount),
+        column("payoutColumn", t.payout))),
+      element("tbody"),
+      element("tfoot", {}, element("tr", {}, element("th", { scope: "row", id: "totalRow", textContent: t.total }), element("td", { id: "agfSum" }),
+        element("td", { id: "countSum" }), element("td"))));
+    this.rowNote = element("p", { id: "currentRowNote", className: "note", hidden: true }, shown("► "), element("span"));
+    this.region = element("div", { className: "table-wrap", id: "willPaysRegion", role: "region", "aria-labelledby": "willPaysCaption",
+      tabIndex: 0, hidden: true }, this.table, this.rowNote);
+    this.pairTable = element("table", { id: "pairPaysTable" }, element("caption", { id: "pairPaysCaption" }), element("thead", {}, element("tr")),
+      element("tbody"));
+    this.pairRegion = element("div", { className: "table-wrap pair-wrap", id: "pairPaysRegion", role: "region",
+      "aria-labelledby": "pairPaysCaption", tabIndex: 0, hidden: true }, this.pairTable);
+    const note = (mark) => element("span", {}, shown(mark), element("span"));
+    this.pairNotes = element("p", { id: "pairPaysNotes", className: "note", hidden: true }, note("► "), " ", note("▼ "));
+    this.ticketView = new TicketView({ rules: this.rules, core: this.core, separator: this.separator, changed: () => this.refresh() });
+    this.ticketView.state = this.ticketState;
+    this.body.append(element("div", { className: "open-leg" }, countPart, legsPart), this.tabs, this.panels, this.notice, this.problems,
+      this.message, this.region, this.pairRegion, this.pairNotes, this.ticketView.section,
+      element("p", { id: "sharedWinnerHint", className: "note", textContent: t.sharedWinnerHint }));
+  }
+
+  // The card of a race, made into controls when first shown.
+  legCard(race) {
+    if (!this.legCards.has(race)) {
+      const card = new LegCard({
+        race, rules: this.rules, core: this.core, separator: this.separator, card: this.cards[race - 1],
+        changed: (mark, notice) => {
+          if (notice !== undefined) this.notice.textContent = notice;
+          this.refresh(mark);
+        },
+        pasted: (event, horse) => this.pasteTable(event, race, horse),
+      });
+      card.panel = element("div", { id: `legPanel${race}`, className: "leg-panel" }, card.group);
+      this.legCards.set(race, card);
+    }
+    return this.legCards.get(race);
+  }
+
+  // A table of AGFs pasted into a horse's field: its columns fill this leg
+  // and the next legs to run.
+  pasteTable(event, race, horse) {
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    const legs = this.openRaces.slice(this.openRaces.indexOf(race));
+    const table = this.core.spreadTable(text, horse, legs.length);
+    if (!table.table) return false;
+    event.preventDefault();
+    table.columns.forEach((texts, c) => texts.forEach((agf, i) => {
+      this.cards[legs[c] - 1].horses[horse - 1 + i].agf = agf;
+    }));
+    for (const card of this.legCards.values()) card.sync();
+    this.notice.textContent = table.notice;
+    this.refresh();
+    return true;
+  }
+
+  // The legs to run chosen anew, or how many.
+  choose() {
+    const k = Number(this.count.value);
+    if (k === this.legCount && this.select.value) this.chosen[k - 1] = this.select.value.split(",").map(Number);
+    this.legCount = k;
+    this.refresh();
+  }
+
+  // The races still to run: the set last chosen for this many when it is the pool's, else its last ones.
+  legsOf(pool) {
+    const legs = this.rules.pools[pool].legs;
+    const k = Math.min(this.legCount, legs.length);
+    const chosen = this.chosen[k - 1];
+    return chosen?.length === k && chosen.every((race) => legs.includes(race)) ? chosen : legs.slice(legs.length - k);
+  }
+
+  refresh(announce = false) {
     this.changed();
-    const key = JSON.stringify([two, answer]);
+    if (!this.built) return;
+    const { pool, races, amount, hippodrome, poolDivisor } = this.read();
+    const open = pool >= 0 ? this.legsOf(pool) : [];
+    this.openRaces = open;
+    this.showChoosers(pool, open);
+    this.showCards(pool, open);
+    const { cards, core, separator } = this;
+    const ticket = pool >= 0 ? core.ticket(pool, open, cards, races, amount, hippodrome, poolDivisor,
+      this.ticketView.price.value, this.ticketView.misli.value, separator) : { outcome: "none", message: this.texts.noPool };
+    // The cards made so far named by their legs, each substitute's default naming its horse.
+    for (const leg of ticket.legs ?? []) this.legCards.get(leg.race)?.show(this.rules.willPays.legGroupTitles[leg.race - 1], leg.defaultChoice);
+    const marked = open.some((race) => cards[race - 1].horses.some((h) => h.marked));
+    this.ticketView.section.hidden = pool < 0;
+    this.ticketView.show(ticket, marked, announce);
+    this.showTabBadges(open);
+
+    const two = open.length === 2;
+    const answer = pool < 0 ? ticket
+      : open.length === 1 ? core.willPays(pool, open[0], cards, races, amount, hippodrome, poolDivisor, separator)
+        : two ? core.pairPays(pool, open, cards, races, amount, hippodrome, poolDivisor, separator) : null;
+    const key = JSON.stringify([open.length, answer]);
     if (key === this.shown) return;
     this.shown = key;
-
-    const problems = answer.problems ?? [];
+    const problems = answer ? answer.problems ?? [] : [];
     // Only a changed list is written, so a screen reader hears a line once.
     if (this.problems.dataset.lines !== JSON.stringify(problems)) {
       this.problems.dataset.lines = JSON.stringify(problems);
       this.problems.replaceChildren(...problems.map((line) => element("p", { textContent: line })));
     }
-    const rows = answer.outcome === "result" ? answer.rows : [];
-    this.message.textContent = answer.outcome === "result" ? (rows.length || problems.length ? "" : this.texts.noHorse) : answer.message;
+    const rows = answer?.outcome === "result" ? answer.rows : [];
+    this.message.textContent = !answer ? "" : answer.outcome === "result" ? (rows.length || problems.length ? "" : this.texts.noHorse) : answer.message;
     this.message.hidden = this.message.textContent === "";
-    this.region.hidden = two || rows.length === 0;
+    this.region.hidden = open.length !== 1 || rows.length === 0;
     this.pairRegion.hidden = !two || rows.length === 0 || answer.columns.length === 0;
     this.pairNotes.hidden = this.pairRegion.hidden;
     if (rows.length === 0) return;
@@ -221,15 +222,96 @@ export class WillPays {
     else this.showRows(answer);
   }
 
+  // How many legs run (1 to the pool's legs), and which: the chooser lists
+  // every set of that many of the pool's legs.
+  showChoosers(pool, open) {
+    const legs = pool >= 0 ? this.rules.pools[pool].legs.length : 0;
+    const k = open.length;
+    if (this.shownChoosers !== `${pool}/${k}`) {
+      this.shownChoosers = `${pool}/${k}`;
+      this.count.replaceChildren(...Array.from({ length: legs }, (_, i) => new Option(String(i + 1), String(i + 1))));
+      const sets = pool >= 0 ? this.rules.pools[pool].legSets[k - 1] : [];
+      this.select.replaceChildren(...sets.map((set) => {
+        const option = new Option(set.label, set.races.join(","));
+        option.setAttribute("aria-label", set.spoken);
+        return option;
+      }));
+      part("openLegCaption").textContent = k > 1 ? this.texts.openLegs : this.texts.openLeg;
+    }
+    this.count.disabled = this.select.disabled = pool < 0;
+    if (pool >= 0) {
+      this.count.value = String(k);
+      this.select.value = open.join(",");
+    }
+  }
+
+  // One leg's card on its own; with several, a tab for each leg and its card under it.
+  showCards(pool, open) {
+    const several = open.length > 1;
+    if (!open.includes(this.tab)) this.tab = open[0] ?? 0;
+    const labels = this.rules.willPays;
+    if (this.shownOpen !== open.join(",")) {
+      this.shownOpen = open.join(",");
+      this.tabs.hidden = !several;
+      this.tabs.replaceChildren(...(several ? open : []).map((race) => {
+        const tab = element("button", { type: "button", id: `legTab${race}`, role: "tab", "aria-controls": `legPanel${race}` },
+          shown(labels.raceLabels[race - 1]), element("span", { className: "sr-only", textContent: labels.spokenRaceLabels[race - 1] }),
+          element("span", { className: "badge", "aria-hidden": "true" }));
+        tab.addEventListener("click", () => this.selectTab(race, false));
+        return tab;
+      }));
+    }
+    for (const tab of this.tabs.children) {
+      const selected = tab.id === `legTab${this.tab}`;
+      tab.setAttribute("aria-selected", String(selected));
+      tab.tabIndex = selected ? 0 : -1;
+    }
+    const card = pool >= 0 && this.tab ? this.legCard(this.tab) : null;
+    if (card && several) {
+      card.panel.setAttribute("role", "tabpanel");
+      card.panel.setAttribute("aria-labelledby", `legTab${this.tab}`);
+    } else if (card) {
+      card.panel.removeAttribute("role");
+      card.panel.removeAttribute("aria-labelledby");
+    }
+    if (this.panels.firstChild !== (card?.panel ?? null)) this.panels.replaceChildren(...(card ? [card.panel] : []));
+  }
+
+  // Each tab shows how many of its leg's horses the ticket marks.
+  showTabBadges(open) {
+    for (const race of open) {
+      const badge = part(`legTab${race}`)?.querySelector(".badge");
+      const marked = this.cards[race - 1].horses.filter((h) => h.marked).length;
+      if (badge) badge.textContent = marked ? String(marked) : "";
+    }
+  }
+
+  selectTab(race, focus) {
+    this.tab = race;
+    this.refresh();
+    if (focus) part(`legTab${race}`)?.focus();
+  }
+
+  // Arrows, Home and End move along the tabs, each showing its leg at once.
+  tabKey(event) {
+    const races = this.openRaces;
+    const at = races.indexOf(this.tab);
+    const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: races.length - 1 }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    this.selectTab(races[(to + races.length) % races.length], true);
+  }
+
   showRows(answer) {
     const { rows } = answer;
     part("willPaysCaption").textContent = `${this.texts.title}: ${this.rules.willPays.raceLabels[answer.openRace - 1]}`;
-    this.body.replaceChildren(...rows.map((row) => this.rowOf(row, answer.spokenCurrentRowNote)));
+    this.table.tBodies[0].replaceChildren(...rows.map((row) => this.rowOf(row, answer.spokenCurrentRowNote)));
     part("agfSum").textContent = answer.agfSum;
     part("countSum").textContent = answer.winningCountSum;
-    const note = part("currentRowNote");
-    note.hidden = !rows.some((row) => row.current);
-    note.lastElementChild.textContent = answer.currentRowNote;
+    this.rowNote.hidden = !rows.some((row) => row.current);
+    // Seen as "6.koşu alanındaki AGF", heard as "altıncı koşu alanındaki AGF".
+    this.rowNote.lastElementChild.replaceChildren(shown(answer.currentRowNote),
+      element("span", { className: "sr-only", textContent: answer.spokenCurrentRowNote }));
   }
 
   // spokenNote: why a row is marked, as a synthesizer should say it ("altıncı koşu", not "6.koşu").
@@ -302,27 +384,5 @@ export class WillPays {
     }
     if (marked) td.classList.add("current");
     return td;
-  }
-
-  // The leg last chosen, before the chooser is drawn anew.
-  readLegChooser(two) {
-    if (this.select.options.length === 0 || this.shownLegs?.two !== two) return;
-    if (two) this.openRaces = this.select.value.split(",").map(Number);
-    else this.openRace = Number(this.select.value);
-  }
-
-  // The chooser lists the chosen pool's legs, or with two legs its pairs of legs.
-  showLegs(pool, two, opened) {
-    if (this.shownLegs?.pool !== pool || this.shownLegs?.two !== two) {
-      this.shownLegs = { pool, two };
-      const chosen = pool >= 0 ? this.rules.pools[pool] : null;
-      const options = !chosen ? []
-        : two ? chosen.legPairs.map((pair) => new Option(pair.label, `${pair.first},${pair.second}`))
-          : chosen.legs.map((race) => new Option(this.rules.willPays.raceLabels[race - 1], String(race)));
-      this.select.replaceChildren(...options);
-      this.select.disabled = options.length === 0;
-      part("openLegCaption").textContent = two ? this.texts.openLegs : this.texts.openLeg;
-    }
-    if (pool >= 0) this.select.value = opened.join(",");
   }
 }

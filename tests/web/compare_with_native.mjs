@@ -20,26 +20,29 @@ const calls = {
   mayType: (args) => core.ccall("altili_may_type", n, [n, s, n, n, s, s], args),
   complete: (args) => core.ccall("altili_complete", s, [s], args),
   rules: (args) => core.ccall("altili_rules", s, [s], args),
-  willPays: (args, horses) => {
-    horses.forEach(({ agf, scratched, ekuri }, i) => core.ccall("altili_set_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
-    return core.ccall("altili_will_pays", s, [n, n, n, s, s, s, s, s, s, s, s, n, s], args);
+  willPays: (args, cards) => {
+    setCards(cards);
+    return core.ccall("altili_will_pays", s, [n, n, s, s, s, s, s, s, s, s, n, s], args);
   },
-  pairPays: (args, horses, second) => {
-    horses.forEach(({ agf, scratched, ekuri }, i) => core.ccall("altili_set_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
-    second.forEach(({ agf, scratched, ekuri }, i) =>
-      core.ccall("altili_set_second_horse", null, [n, s, n, n], [i + 1, agf, scratched, ekuri]));
-    return core.ccall("altili_pair_pays", s, [n, n, n, n, n, s, s, s, s, s, s, s, s, n, s], args);
+  pairPays: (args, cards) => {
+    setCards(cards);
+    return core.ccall("altili_pair_pays", s, [n, n, n, s, s, s, s, s, s, s, s, n, s], args);
   },
   spreadPaste: (args) => core.ccall("altili_spread_paste", s, [s, n], args),
-  ticket: (args, horses, second, cards) => {
-    cards.forEach(({ substitute, horses }, r) => {
-      core.ccall("altili_set_card_substitute", null, [n, n], [r + 1, substitute]);
-      horses.forEach(({ agf, scratched, ekuri, marked }, i) =>
-        core.ccall("altili_set_card_horse", null, [n, n, s, n, n, n], [r + 1, i + 1, agf, scratched, ekuri, marked]));
-    });
+  spreadTable: (args) => core.ccall("altili_spread_table", s, [s, n, n], args),
+  ticket: (args, cards) => {
+    setCards(cards);
     return core.ccall("altili_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s], args);
   },
 };
+// Every race's card, as the native side set them before its call.
+function setCards(cards) {
+  cards.forEach(({ substitute, horses }, r) => {
+    core.ccall("altili_set_card_substitute", null, [n, n], [r + 1, substitute]);
+    horses.forEach(({ agf, scratched, ekuri, marked }, i) =>
+      core.ccall("altili_set_card_horse", null, [n, n, s, n, n, n], [r + 1, i + 1, agf, scratched, ekuri, marked]));
+  });
+}
 
 const writer = spawn(casesProgram, [seed, count], { stdio: ["ignore", "pipe", "inherit"] });
 const tally = {};
@@ -82,7 +85,7 @@ function sharesByTheRule(horses, substitute, sep) {
 
 // What an answer must say by the rules, whatever the core computed.
 const NOT_A_NUMBER = /^'(.*)' is not a valid floating point value\.$/s;
-function selfCheck(call, args, horses, text, second, cards) {
+function selfCheck(call, args, text, cards) {
   let answer;
   try {
     answer = JSON.parse(text);
@@ -95,7 +98,8 @@ function selfCheck(call, args, horses, text, second, cards) {
   };
   if (call === "calculate" && answer.outcome === "error") return quoted(answer.report, args.slice(1, 8));
   if (call === "willPays" && answer.outcome === "result") {
-    const texts = [...args.slice(3, 10), ...horses.map((h) => h.agf), ...answer.rows.map((row) => row.share)];
+    const { horses, substitute } = cards[answer.openRace - 1];
+    const texts = [...args.slice(2, 9), ...horses.map((h) => h.agf), ...answer.rows.map((row) => row.share)];
     for (const row of answer.rows) {
       if (row.agf !== horses[row.horse - 1].agf) return `row ${row.horse} shows '${row.agf}'`;
       const wrong = "report" in row && quoted(row.report, texts);
@@ -104,7 +108,7 @@ function selfCheck(call, args, horses, text, second, cards) {
     // Both sums whole: the counts of the rows with figures add up to the total.
     const counts = answer.rows.filter((row) => "winningCount" in row).map((row) => BigInt(row.winningCount.split(" ")[0]));
     if (`${counts.reduce((a, b) => a + b, 0n)} adet` !== answer.winningCountSum) return `the count sum is ${answer.winningCountSum}`;
-    const shares = answer.problems.length === 0 ? sharesByTheRule(horses, args[2], args.at(-1)) : undefined;
+    const shares = answer.problems.length === 0 ? sharesByTheRule(horses, substitute, args.at(-1)) : undefined;
     if (shares) {
       const rows = new Map(answer.rows.map((row) => [row.horse, row.share]));
       if (rows.size !== shares.size) return `${rows.size} rows where the rule gives ${shares.size}`;
@@ -113,7 +117,7 @@ function selfCheck(call, args, horses, text, second, cards) {
           return `horse ${horse}'s share is '${rows.get(horse)}', the rule gives '${share}'`;
       }
       // The marked rows: those whose share reads what the open leg's field reads.
-      const race = args[3 + answer.openRace - 1];
+      const race = args[2 + answer.openRace - 1];
       const sep = args.at(-1);
       const plain = new RegExp(`^\\d+(${sep === "." ? "\\." : sep}\\d+)?$`);
       if (plain.test(race)) {
@@ -138,12 +142,13 @@ function selfCheck(call, args, horses, text, second, cards) {
         (answer.cells.length !== answer.rows.length || answer.cells.some((row) => row.length !== answer.columns.length)))
       return "the cells are not rows by columns";
     const sep = args.at(-1);
-    for (const [leg, card, substitute] of [[answer.rows, horses, args[3]], [answer.columns, second, args[4]]]) {
+    const [first, second] = [cards[answer.firstRace - 1], cards[answer.secondRace - 1]];
+    for (const [leg, { horses: card, substitute }] of [[answer.rows, first], [answer.columns, second]]) {
       const shares = answer.problems.length === 0 ? sharesByTheRule(card, substitute, sep) : undefined;
       if (shares && (leg.length !== shares.size || leg.some((h) => shares.get(h.horse) !== h.share && h.share !== "")))
         return `a leg's shares are ${JSON.stringify(leg)}, the rule gives ${JSON.stringify([...shares])}`;
     }
-    const texts = [...args.slice(5, 12), ...horses.map((h) => h.agf), ...second.map((h) => h.agf)];
+    const texts = [...args.slice(3, 10), ...first.horses.map((h) => h.agf), ...second.horses.map((h) => h.agf)];
     for (const cell of answer.cells.flat()) {
       const wrong = "report" in cell && quoted(cell.report, texts);
       if (wrong) return wrong;
@@ -153,9 +158,7 @@ function selfCheck(call, args, horses, text, second, cards) {
     // The legs rise, each with the card asked for in its place, and the
     // combinations are the product of their marks.
     if (answer.races.some((race, i) => i > 0 && race <= answer.races[i - 1])) return `the legs ${answer.races} do not rise`;
-    const requested = [...Array(6).keys()].filter((r) => args[1] & (1 << r));
-    const marks = (i) => (i < requested.length ? cards[requested[i]].horses.filter((h) => h.marked).length : 0);
-    const product = answer.races.reduce((total, _, i) => total * BigInt(marks(i)), 1n);
+    const product = answer.races.reduce((total, race) => total * BigInt(cards[race - 1].horses.filter((h) => h.marked).length), 1n);
     if (answer.combinations !== String(product)) return `${answer.combinations} combinations where the marks make ${product}`;
     if (answer.problems.length > 0 && answer.outcome !== "none") return "figures beside the ticket's problems";
     if (answer.outcome === "result" && answer.lowest) {
@@ -175,6 +178,17 @@ function selfCheck(call, args, horses, text, second, cards) {
     // The typed part stays as typed and the rest, selected, starts right after it.
     if (answer.text.slice(0, answer.restStart) !== args[0]) return `the typed part is not '${args[0]}'`;
   }
+  if (call === "spreadTable" && answer.table) {
+    // Each leg's column holds its cells' texts from the first line with a digit, in order.
+    const lines = args[0].replace(/\r?\n$/, "").split("\n").map((line) => line.replace(/\r$/, "").split("\t"));
+    const first = lines.findIndex((cells) => cells.some((cell) => /^[0-9,.+-]*[0-9][0-9,.+-]*$/.test(cell.trim())));
+    const room = Math.min(Math.max(25 - args[1], 0), 24);
+    for (const [c, column] of answer.columns.entries()) {
+      if (c >= args[2] || column.length > room) return `column ${c} reaches past the legs or the horses`;
+      const wrong = column.findIndex((text, row) => !(lines[first + row]?.[c] ?? "").trim().startsWith(text));
+      if (wrong >= 0) return `column ${c}'s horse ${wrong} holds '${column[wrong]}'`;
+    }
+  }
   if (call === "spreadPaste") {
     const pieces = args[0].split(/[\s\u00a0\u202f]+/u).filter((p) => p !== "");
     if (answer.spread && pieces.slice(0, answer.texts.length).some((p, i) => !p.startsWith(answer.texts[i])))
@@ -191,8 +205,8 @@ function selfCheck(call, args, horses, text, second, cards) {
   return null;
 }
 for await (const line of createInterface({ input: writer.stdout })) {
-  const { call, args, horses, second, cards, answer } = JSON.parse(line);
-  const got = calls[call](args, horses, second, cards);
+  const { call, args, cards, answer } = JSON.parse(line);
+  const got = calls[call](args, cards);
   const outcome = (text) => {
     try {
       return JSON.parse(text).outcome;
@@ -206,7 +220,7 @@ for await (const line of createInterface({ input: writer.stdout })) {
   if (got !== answer && ++differences <= 10) console.error(`${call}(${JSON.stringify(args)}):\n  native ${answer}\n  wasm   ${got}`);
   // Both sides run the same bindings, so a fault there would match itself:
   // each answer is also checked on its own.
-  const wrong = call === "mayType" ? null : selfCheck(call, args, horses, got, second, cards);
+  const wrong = call === "mayType" ? null : selfCheck(call, args, got, cards);
   if (wrong && ++faults <= 10) console.error(`${call}(${JSON.stringify(args)}): ${wrong}\n  answer ${got}`);
 }
 const status = await new Promise((resolve) => writer.on("close", resolve));

@@ -105,6 +105,12 @@ class PageTest(unittest.TestCase):
     def focused_id(self):
         return self.driver.execute_script("return document.activeElement && document.activeElement.id")
 
+    def open_tables(self):
+        """The horse tables opened by their button (a first visit shows them closed)."""
+        if self.el("willPaysToggle").get_attribute("aria-expanded") != "true":
+            self.el("willPaysToggle").click()
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return !!document.getElementById('legCount')"))
+
     def paste(self, element_id, text):
         # What a paste does: the text arrives whole, past the typing checks.
         self.driver.execute_script(
@@ -372,12 +378,13 @@ class PageTest(unittest.TestCase):
                     self.menu("rnek1")
                     self.el("Button1").click()
                     self.wait_for_results()
-                    self.paste_by_keys("horse1", RACE_CARD + "199,99\n99999\n")  # long rows among them
+                    self.open_tables()
+                    self.paste_by_keys("horse6_1", RACE_CARD + "199,99\n99999\n")  # long rows among them
                     self.assertEqual(len(self.table_rows()), 16)
                     # With marks, whose rows say why their share is more.
-                    self.el("ekuri2").send_keys("1")
-                    self.el("ekuri3").send_keys("1")
-                    self.el("scratched5").click()
+                    self.el("ekuri6_2").send_keys("1")
+                    self.el("ekuri6_3").send_keys("1")
+                    self.el("scratched6_5").click()
                     self.assertEqual(len(self.table_rows()), 15)
                     overflow = self.driver.execute_script(
                         "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
@@ -398,18 +405,28 @@ class PageTest(unittest.TestCase):
         self.el("ComboBox1Button").click()
         self.assertEqual(self.axe_violations(), [])
         self.el("ComboBox1").send_keys(Keys.ESCAPE)
-        # The horse table with marks, the rows that say why, and a line of the card.
+        # The horse tables closed, then open with a card's marks, the rows that say why, and a line of the card.
+        self.assertEqual(self.axe_violations(), [])
+        self.open_tables()
         self.mark_card()
         self.assertEqual(len(self.table_rows()), 3)
         self.assertEqual(self.axe_violations(), [])
-        # The matrix of two legs, a marked row and column among its headers.
+        # The matrix of two legs, a marked row and column among its headers, a tab for each leg.
         self.el("legCount").send_keys("2")
-        self.paste("horseB1", "10,23")
-        self.paste("horseB2", "5")
-        self.assertEqual(len(self.matrix()["rows"]), 3)
+        self.paste("horse5_1", "10,23")
+        self.paste("horse5_2", "23,14")
+        self.assertEqual(len(self.matrix()["rows"]), 2)
         self.assertEqual(self.axe_violations(), [])
-        self.el("legCount").send_keys(Keys.HOME)  # not "1", which type-ahead would join to the "2" just typed
-        self.el("ekuri5").send_keys("2")
+        # Three legs: the ticket with its marks, figures and chart.
+        self.el("legCount").send_keys("3")
+        self.paste("horse4_1", "30,95")
+        for race, horse in ((4, 1), (5, 1), (5, 2), (6, 1), (6, 2)):
+            self.el(f"legTab{race}").click()
+            self.el(f"mark{race}_{horse}").click()
+        self.assertTrue(self.el("ticketChart").is_displayed())
+        self.assertEqual(self.axe_violations(), [])
+        self.el("legCount").send_keys(Keys.HOME)  # not "1", which type-ahead would join to the "3" just typed
+        self.el("ekuri6_5").send_keys("2")
         self.assertEqual(self.el("cardProblems").text, "5 numaralı at eküride, ama AGF'si yok.")
         self.assertEqual(self.axe_violations(), [])
         self.paste("edit4", "")
@@ -421,9 +438,10 @@ class PageTest(unittest.TestCase):
         self.open()
         self.choose_pool(1)
         self.menu("rnek1")
-        self.paste_by_keys("horse1", RACE_CARD)
+        self.open_tables()
+        self.paste_by_keys("horse6_1", RACE_CARD)
         card = RACE_CARD.split()
-        self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in range(1, 16)], card + [""])
+        self.assertEqual([self.el(f"horse6_{h}").get_attribute("value") for h in range(1, 16)], card + [""])
         self.assertEqual(self.el("pasteNotice").text, "14 atın AGF'si yazıldı.")
         self.assertEqual(self.el("pasteNotice").get_attribute("role"), "status")
         rows = self.table_rows()
@@ -442,15 +460,15 @@ class PageTest(unittest.TestCase):
         if ENGINE == "chromium":
             self.assertEqual(self.axe_violations(), [])
         # Five numbers pasted at horse 22: three fit, two are dropped, with a notice.
-        self.paste_by_keys("horse22", "1 2 3 4 5")
-        self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in (21, 22, 23, 24)], ["", "1", "2", "3"])
+        self.paste_by_keys("horse6_22", "1 2 3 4 5")
+        self.assertEqual([self.el(f"horse6_{h}").get_attribute("value") for h in (21, 22, 23, 24)], ["", "1", "2", "3"])
         self.assertEqual(self.el("pasteNotice").text, "3 atın AGF'si yazıldı. 2 değer 24 ata sığmadı, alınmadı.")
         self.assertEqual(len(self.table_rows()), 17)
-        # Another leg open: race 1, where 5,75 completes the example again.
+        # Another leg open: race 1, its own card, where 5,75 completes the example again.
         self.el("openLeg").send_keys("1")  # the option is chosen by typing its start
         self.assertEqual(self.el("openLeg").get_attribute("value"), "1")
-        self.el("horse15").send_keys("5,75")
-        self.assertEqual(self.table_rows()[14], [["15", "5,75", "940 adet", "2030 tl"], True])
+        self.el("horse1_15").send_keys("5,75")
+        self.assertEqual(self.table_rows(), [[["15", "5,75", "940 adet", "2030 tl"], True]])
         # A leg emptied in the form: the table gives way to "Hesapla"'s message, without a dialog.
         self.paste("edit4", "")
         self.assertIsNone(self.table_rows())
@@ -512,9 +530,13 @@ class PageTest(unittest.TestCase):
 
         def scratch_and_name(substitute):
             def act():
-                self.el("scratched1").click()
-                choose("substitute", substitute)()
+                self.el("scratched6_1").click()
+                choose("substitute6", substitute)()
             return act
+
+        def other_leg():
+            choose("openLeg", "5")()
+            self.el("horse5_1").send_keys("10,23")
 
         # name, change, horse looked at, its share afterwards, the open leg's field afterwards
         cases = [
@@ -524,14 +546,14 @@ class PageTest(unittest.TestCase):
             ("a hippodrome completed", box(lambda b: b.send_keys("E")), 1, "10,23", "edit7"),
             ("a hippodrome typed by hand", box(lambda b: self.paste("ComboBox1", "ŞANLI URFA")), 1, "10,23", "edit7"),
             ("a hippodrome picked", pick("DİYARBAKIR"), 1, "10,23", "edit7"),
-            ("the open leg", choose("openLeg", "5"), 1, "10,23", "edit6"),
+            ("the open leg, with its own card", other_leg, 1, "10,23", "edit6"),
             ("Temizle", lambda: self.menu("emizle1"), 1, "no row", "edit7"),
             ("Örnek after a change", lambda: (self.paste("edit1", "5"), self.menu("rnek1")), 1, "10,23", "edit7"),
-            ("a horse typed", retype("horse1", "12"), 1, "12", "edit7"),
-            ("a horse pasted", lambda: self.paste("horse1", "7,5"), 1, "7,5", "edit7"),
-            ("a horse cleared", lambda: self.paste("horse1", ""), 1, "no row", "edit7"),
-            ("an eküri", lambda: (choose("ekuri1", "2")(), choose("ekuri2", "2")()), 1, "22,73", "edit7"),
-            ("a horse scratched", lambda: self.el("scratched1").click(), 2, "22,73", "edit7"),
+            ("a horse typed", retype("horse6_1", "12"), 1, "12", "edit7"),
+            ("a horse pasted", lambda: self.paste("horse6_1", "7,5"), 1, "7,5", "edit7"),
+            ("a horse cleared", lambda: self.paste("horse6_1", ""), 1, "no row", "edit7"),
+            ("an eküri", lambda: (choose("ekuri6_1", "2")(), choose("ekuri6_2", "2")()), 1, "22,73", "edit7"),
+            ("a horse scratched", lambda: self.el("scratched6_1").click(), 2, "22,73", "edit7"),
             ("a substitute named", scratch_and_name("2"), 2, "22,73", "edit7"),
         ]
         for name, act, horse, share, race_field in cases:
@@ -539,8 +561,9 @@ class PageTest(unittest.TestCase):
                 self.open()
                 self.choose_pool(1)
                 self.menu("rnek1")
-                self.el("horse1").send_keys("10,23")
-                self.el("horse2").send_keys("12,5")
+                self.open_tables()
+                self.el("horse6_1").send_keys("10,23")
+                self.el("horse6_2").send_keys("12,5")
                 self.assertEqual(self.horse_figures(1), ["940 adet", "2030 tl"])
                 before = self.horse_figures(horse)
                 act()
@@ -557,8 +580,9 @@ class PageTest(unittest.TestCase):
         self.open()
         self.choose_pool(1)
         self.menu("rnek1")
-        self.el("horse3").send_keys("10,23")
-        self.el("horse4").send_keys("9,87")
+        self.open_tables()
+        self.el("horse6_3").send_keys("10,23")
+        self.el("horse6_4").send_keys("9,87")
         names = []
         for row in (1, 2):
             document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
@@ -582,24 +606,33 @@ class PageTest(unittest.TestCase):
         actions.key_down(Keys.SHIFT).send_keys(Keys.TAB, Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.focused_id(), "rnek1")
         actions.send_keys(Keys.ENTER).perform()
+        # On to the horse tables' button, which opens them and keeps the focus.
         for _ in range(14):
-            if self.focused_id() == "openLeg":
+            if self.focused_id() == "willPaysToggle":
                 break
             tab()
+        self.assertEqual(self.focused_id(), "willPaysToggle")
+        actions.send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.assertEqual(self.focused_id(), "willPaysToggle")
+        tab()
+        self.assertEqual(self.focused_id(), "legCount")
+        tab()
         self.assertEqual(self.focused_id(), "openLeg")
         # The fifth leg open instead of the sixth, chosen by typing its number:
         # horse 1 at 23,14 then gives the example's figures.
         actions.send_keys("5").perform()
         self.assertEqual(self.el("openLeg").get_attribute("value"), "5")
         tab()
-        self.assertEqual(self.focused_id(), "horse1")
+        self.assertEqual(self.focused_id(), "horse5_1")
         actions.send_keys("23,14").perform()
         tab()
         tab()
-        tab()  # past horse 1's scratched box and eküri chooser
-        self.assertEqual(self.focused_id(), "horse2")
+        tab()
+        tab()  # past horse 1's scratched box, eküri chooser and mark
+        self.assertEqual(self.focused_id(), "horse5_2")
         actions.send_keys("99,999").perform()  # a sixth character is refused, as in the race fields
-        self.assertEqual(self.el("horse2").get_attribute("value"), "99,99")
+        self.assertEqual(self.el("horse5_2").get_attribute("value"), "99,99")
         rows = self.table_rows()
         self.assertEqual(rows[0], [["1", "23,14", "940 adet", "2030 tl"], True])
         self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 5.koşu")
@@ -635,12 +668,13 @@ class PageTest(unittest.TestCase):
         self.open()
         self.choose_pool(1)
         self.menu("rnek1")
-        self.el("horse1").click()
+        self.open_tables()
+        self.el("horse6_1").click()
         actions = browsers.actions(self.driver)
         tab = lambda: actions.send_keys(Keys.TAB).perform()  # noqa: E731
         # Horse 1 runs alone; 2 and 3 are eküri 1; 4 is scratched.
         actions.send_keys("30").perform()
-        for expected in ("scratched1", "ekuri1", "horse2"):
+        for expected in ("scratched6_1", "ekuri6_1", "mark6_1", "horse6_2"):
             tab()
             self.assertEqual(self.focused_id(), expected)
         actions.send_keys("10,23").perform()
@@ -648,30 +682,32 @@ class PageTest(unittest.TestCase):
         tab()
         actions.send_keys("1").perform()  # the eküri chosen by typing its number
         tab()
+        tab()
         actions.send_keys("4,5").perform()
         tab()
         tab()
         actions.send_keys("1").perform()
         tab()
+        tab()
         actions.send_keys("5").perform()
         tab()
-        self.assertEqual(self.focused_id(), "scratched4")
+        self.assertEqual(self.focused_id(), "scratched6_4")
         actions.send_keys(Keys.SPACE).perform()
-        self.assertTrue(self.el("scratched4").is_selected())
+        self.assertTrue(self.el("scratched6_4").is_selected())
         # The scratched horse counts for the substitute, horse 1 by default,
         # and the eküri's two rows are its summed share.
         self.assertEqual(self.rows_and_notes(), self.MARKED)
-        self.assertEqual(self.el("substitute").get_attribute("value"), "0")
-        self.assertEqual(self.driver.execute_script("return document.getElementById('substitute').options[0].text"), "En yüksek AGF (1)")
+        self.assertEqual(self.el("substitute6").get_attribute("value"), "0")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('substitute6').options[0].text"), "En yüksek AGF (1)")
         # The substitute named by keys: horse 2, so its eküri takes the scratched 5.
-        self.el("substitute").send_keys("2")
-        self.assertEqual(self.el("substitute").get_attribute("value"), "2")
+        self.el("substitute6").send_keys("2")
+        self.assertEqual(self.el("substitute6").get_attribute("value"), "2")
         self.assertEqual(self.rows_and_notes(), [
             ["1", "30", "", "2755 adet", "693 tl"],
             ["2", "19,73", " (eküri ile, koşmazlar dahil)", "1812 adet", "1053 tl"],
             ["3", "19,73", " (eküri ile, koşmazlar dahil)", "1812 adet", "1053 tl"]])
         # A scratched substitute: a line, no rows, no dialog.
-        self.el("scratched2").click()
+        self.el("scratched6_2").click()
         self.assertIsNone(self.table_rows())
         self.assertEqual(self.el("cardProblems").text, "Koşmazların sayıldığı at 2 numaralı at, ama o da koşmaz.")
         self.assertFalse(self.driver.execute_script("return document.getElementById('messageDialog').open"))
@@ -679,10 +715,10 @@ class PageTest(unittest.TestCase):
     def mark_card(self):
         """The card of test_marks_by_keyboard_alone, set as a bettor's clicks set it."""
         for horse, agf in ((1, "30"), (2, "10,23"), (3, "4,5"), (4, "5")):
-            self.el(f"horse{horse}").send_keys(agf)
+            self.el(f"horse6_{horse}").send_keys(agf)
         for horse in (2, 3):
-            self.el(f"ekuri{horse}").send_keys("1")
-        self.el("scratched4").click()
+            self.el(f"ekuri6_{horse}").send_keys("1")
+        self.el("scratched6_4").click()
 
     def test_the_card_comes_back_after_a_reload_and_goes_with_temizle(self):
         self.open()
@@ -691,8 +727,11 @@ class PageTest(unittest.TestCase):
         self.paste("edit6", "30,9")  # the fifth race typed over
         box = self.clear_box()
         box.send_keys("E")  # completed to ELAZIĞ, whose divisor is 5
+        self.open_tables()
         self.mark_card()
-        self.el("substitute").send_keys("1")
+        self.el("substitute6").send_keys("1")
+        self.el("mark6_2").click()
+        self.paste("unitPrice", "2,5")
         before = self.rows_and_notes()
         self.assertEqual([row[:3] for row in before], [row[:3] for row in self.MARKED])
         # A reload, as a phone does with a tab it had put away.
@@ -701,24 +740,34 @@ class PageTest(unittest.TestCase):
         self.assertEqual([self.el(f"edit{n}").get_attribute("value") for n in range(1, 8)],
                          ["1907864", "5,75", "5,42", "75,49", "30,95", "30,9", "10,23"])
         self.assertEqual(self.el("ComboBox1").get_attribute("value"), "ELAZIĞ")
-        self.assertEqual([self.el(f"horse{h}").get_attribute("value") for h in range(1, 6)], ["30", "10,23", "4,5", "5", ""])
-        self.assertEqual([self.el(f"ekuri{h}").get_attribute("value") for h in range(1, 5)], ["0", "1", "1", "0"])
-        self.assertEqual([self.el(f"scratched{h}").is_selected() for h in range(1, 5)], [False, False, False, True])
-        self.assertEqual(self.el("substitute").get_attribute("value"), "1")
+        # The tables open at once, as they were left, with every card, mark and the unit price.
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.assertEqual([self.el(f"horse6_{h}").get_attribute("value") for h in range(1, 6)], ["30", "10,23", "4,5", "5", ""])
+        self.assertEqual([self.el(f"ekuri6_{h}").get_attribute("value") for h in range(1, 5)], ["0", "1", "1", "0"])
+        self.assertEqual([self.el(f"scratched6_{h}").is_selected() for h in range(1, 5)], [False, False, False, True])
+        self.assertEqual([self.el(f"mark6_{h}").is_selected() for h in range(1, 4)], [False, True, False])
+        self.assertEqual(self.el("substitute6").get_attribute("value"), "1")
+        self.assertEqual(self.el("unitPrice").get_attribute("value"), "2,5")
         self.assertEqual(self.rows_and_notes(), before)
         # "Hesapla" computes from what came back, with the hippodrome's divisor.
         self.el("Button1").click()
         # K = round(1907864 x 2 x 100 / 5) = 76,314,560; K x 5,75 x 5,42 x 75,49 x 30,95 x 30,9 x 10,23 / 10^12
         # = 1756.54: 1757 adet, round(1085.86) = 1086 tl.
         self.assertEqual(self.wait_for_results(), ("1757 adet", "1086 tl"))
-        # Temizle clears the form and the table, and forgets them: a reload starts anew.
+        # Temizle clears the form, the cards and the ticket, and forgets them: a
+        # reload starts anew, the tables open as they were left.
         self.menu("emizle1")
-        self.assertEqual(self.el("horse1").get_attribute("value"), "")
+        self.assertEqual(self.el("horse6_1").get_attribute("value"), "")
+        self.assertFalse(self.el("mark6_2").is_selected())
+        self.assertEqual(self.el("unitPrice").get_attribute("value"), "")
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
         self.load()
         self.assertFalse(self.el("RadioButton1").is_selected())
         self.assertEqual(self.el("edit6").get_attribute("value"), "")  # as a first visit has it
-        self.assertEqual(self.el("horse1").get_attribute("value"), "")
-        self.assertFalse(self.el("scratched4").is_selected())
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.choose_pool(1)
+        self.assertEqual(self.el("horse6_1").get_attribute("value"), "")
+        self.assertFalse(self.el("scratched6_4").is_selected())
         # A kept state of another version, or a damaged one, is passed over without an error.
         for kept in ('{"version":0,"pool":0}', '{"version":1,"pool":9}', "{not json", '{"version":1}', "null"):
             with self.subTest(kept=kept):
@@ -744,16 +793,23 @@ class PageTest(unittest.TestCase):
         try:
             self.choose_pool(1)
             self.menu("rnek1")
+            self.open_tables()
             self.el("legCount").send_keys("2")
             self.assertEqual(self.el("openLeg").get_attribute("value"), "5,6")  # the pool's last two
             self.assertEqual(self.el("openLegCaption").text, "Koşacak ayaklar")
-            self.paste_by_keys("horse1", "30\n23,14\n9,5\n")
-            self.paste_by_keys("horseB1", RACE_CARD)
-            # Each leg's horses in a group named by its leg.
+            # A tab for each leg, heard in words; the fifth's card shown.
             self.assertEqual(self.driver.execute_script(
-                "return ['firstLeg', 'secondLeg'].map(id => document.getElementById(id))"
-                ".map(g => [g.tagName, g.hidden, g.querySelector('legend').textContent])"),
-                [["FIELDSET", False, "Atların AGF %: beşinci koşu"], ["FIELDSET", False, "Atların AGF %: altıncı koşu"]])
+                "return [...document.querySelectorAll('#legTabs [role=tab]')].map(t => [t.id, t.getAttribute('aria-selected'),"
+                " t.querySelector('.sr-only').textContent])"),
+                [["legTab5", "true", "beşinci koşu"], ["legTab6", "false", "altıncı koşu"]])
+            self.paste_by_keys("horse5_1", "30\n23,14\n9,5\n")
+            self.el("legTab6").click()
+            self.paste_by_keys("horse6_1", RACE_CARD)
+            # Each leg's horses in a group named by its leg, in the tab's panel.
+            self.assertEqual(self.driver.execute_script(
+                "return ['leg6'].map(id => document.getElementById(id))"
+                ".map(g => [g.tagName, g.closest('[role=tabpanel]').getAttribute('aria-labelledby'), g.querySelector('legend').textContent])"),
+                [["FIELDSET", "legTab6", "Atların AGF %: altıncı koşu"]])
             matrix = self.matrix()
             self.assertEqual(matrix["caption"], "Hangi ikili ne verir: 5.koşu ve 6.koşu")
             self.assertEqual(len(matrix["columns"]), 14)
@@ -780,10 +836,13 @@ class PageTest(unittest.TestCase):
             # The page itself does not scroll sideways; the matrix does, within its region.
             self.assertLessEqual(self.driver.execute_script(
                 "return document.documentElement.scrollWidth - document.documentElement.clientWidth"), 0)
-            # By keyboard: from the second leg's substitute to the matrix, which
-            # the arrow keys scroll while its row headers stay in view.
-            self.el("substituteB").send_keys("0")
-            browsers.actions(self.driver).send_keys(Keys.TAB).perform()
+            # By keyboard: from the leg's substitute, past its note, to the matrix,
+            # which the arrow keys scroll while its row headers stay in view.
+            self.el("substitute6").send_keys("0")
+            for _ in range(3):
+                if self.focused_id() == "pairPaysRegion":
+                    break
+                browsers.actions(self.driver).send_keys(Keys.TAB).perform()
             self.assertEqual(self.focused_id(), "pairPaysRegion")
             browsers.actions(self.driver).send_keys(*[Keys.ARROW_RIGHT] * 6).perform()
             WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
@@ -796,39 +855,43 @@ class PageTest(unittest.TestCase):
             if ENGINE == "webkit":
                 self.driver.switch_to.default_content()
             self.driver.set_window_size(1280, 800)
-        # Both legs come back after a reload; with one leg again, its table, the second leg kept aside.
+        # Both legs come back after a reload, the sixth's tab as it was left.
         self.load()
         self.assertEqual(self.el("legCount").get_attribute("value"), "2")
-        self.assertEqual(self.el("horseB3").get_attribute("value"), "10,23")
+        self.assertEqual(self.el("legTab6").get_attribute("aria-selected"), "true")
+        self.assertEqual(self.el("horse6_3").get_attribute("value"), "10,23")
         self.assertEqual(self.matrix()["rows"][1][2 + 2][0], "2030 tl")
-        # Other legs, by typing the pair's start: races 4 and 5, each card named by its leg.
+        # Other legs, by typing the pair's start: races 4 and 5, each with its own card.
         self.el("openLeg").send_keys("4")
         self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")
+        self.assertEqual(self.driver.execute_script("return [...document.querySelectorAll('#legTabs [role=tab]')].map(t => t.id)"),
+                         ["legTab4", "legTab5"])
+        self.assertIsNone(self.matrix())  # race 4's card is empty
+        self.paste("horse4_1", "12,05")  # any later change keeps the chosen legs
         self.assertEqual(self.matrix()["caption"], "Hangi ikili ne verir: 4.koşu ve 5.koşu")
         self.assertEqual(self.matrix()["rows"][0][1][1], "dördüncü koşu 1")
-        self.assertEqual(self.el("horseAgfsCaption").text, "Atların AGF %: dördüncü koşu")
-        self.paste("horseB2", "12,05")  # any later change keeps the chosen legs
+        self.assertEqual(self.el("leg4").find_element(By.TAG_NAME, "legend").text, "Atların AGF %: dördüncü koşu")
         self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")
         self.el("legCount").send_keys("1")
         self.assertIsNone(self.matrix())
-        self.assertFalse(self.el("secondLeg").is_displayed())
+        self.assertFalse(self.el("legTabs").is_displayed())
         self.assertEqual(self.el("openLeg").get_attribute("value"), "6")
         # Horse 2's 23,14 in race 6 beside race 5's own 23,14: K a1..a4 x 23,14 x 23,14 / 10^12
         # = 2125.31: 2125 adet, round(897.82) = 898 tl.
         self.assertEqual(self.table_rows()[1], [["2", "23,14", "2125 adet", "898 tl"], False])
-        # Reloaded with one leg, the second leg is not made; kept all the same, it is there when two legs are chosen.
+        # Reloaded with one leg, the other legs' cards are not made; kept all the same, they are there when their legs run.
         self.load()
-        self.assertIsNone(self.driver.execute_script("return document.getElementById('horseB2')"))
-        self.paste("horse5", "4")  # a change keeps the page's state, the unseen leg in it
+        self.assertIsNone(self.driver.execute_script("return document.getElementById('horse5_2')"))
+        self.paste("horse6_5", "4")  # a change keeps the page's state, the unseen legs in it
         self.load()
         self.el("legCount").send_keys("2")
-        self.assertEqual([self.el(f"horseB{h}").get_attribute("value") for h in range(1, 4)], ["18,42", "12,05", "10,23"])
-        # Temizle clears the second leg too when it was never made in this visit.
+        self.assertEqual([self.el(f"horse5_{h}").get_attribute("value") for h in range(1, 4)], ["30", "23,14", "9,5"])
+        # Temizle clears the cards of legs not made in this visit too.
         self.el("legCount").send_keys("1")
         self.load()
         self.menu("emizle1")
         self.el("legCount").send_keys("2")
-        self.assertEqual([self.el(f"horseB{h}").get_attribute("value") for h in range(1, 4)], ["", "", ""])
+        self.assertEqual([self.el(f"horse5_{h}").get_attribute("value") for h in range(1, 4)], ["", "", ""])
 
     def test_typing_over_a_selection_replaces_it(self):
         cases = [
@@ -866,11 +929,14 @@ class PageTest(unittest.TestCase):
             ("edit1", "", "0", ""),           # below the minimum
             ("edit1", "", "٥", ""),           # an Arabic-Indic five is no digit here
             ("edit1", "12", "34", "1234"),
-            ("horse1", "", "1x", ""),
-            ("horse1", "", "10,23", "10,23"),
+            ("horse6_1", "", "1x", ""),
+            ("horse6_1", "", "10,23", "10,23"),
+            ("unitPrice", "1,2", "55", "1,25"),  # kuruş: two decimals at most
+            ("misli", "", "0", ""),              # 1 at least
         ]
         self.open()
         self.choose_pool(1)
+        self.open_tables()
         for field, before, committed, expected in cases:
             with self.subTest(field=field, before=before, committed=committed):
                 self.driver.execute_script(
@@ -884,11 +950,13 @@ class PageTest(unittest.TestCase):
     def test_phone_keyboards_offer_the_decimal_separator(self):
         self.open()
         self.choose_pool(1)
-        self.el("legCount").send_keys("2")  # the second leg's horses are made when first shown
+        self.open_tables()
+        self.el("legCount").send_keys("2")
+        self.el("legTab6").click()  # each leg's horses are made when first shown
         modes = self.driver.execute_script(
             "return [...document.querySelectorAll('input:not([type=radio]):not([type=checkbox])')].map(f => f.id + ' ' + f.inputMode)")
         expected = ["ComboBox1 "] + [f"edit{n} decimal" for n in range(2, 8)] + ["edit1 numeric"] + \
-            [f"horse{n} decimal" for n in range(1, 25)] + [f"horseB{n} decimal" for n in range(1, 25)]
+            [f"horse{race}_{n} decimal" for race in (5, 6) for n in range(1, 25)] + ["unitPrice decimal", "misli numeric"]
         self.assertEqual(sorted(modes), sorted(expected))
 
     def test_error_reports_keep_quotes_backslashes_and_control_characters(self):
@@ -907,7 +975,8 @@ class PageTest(unittest.TestCase):
                 WebDriverWait(self.driver, 5).until(lambda d: not d.execute_script("return document.getElementById('errorDialog').open"))
                 # The table shows the same text in the horse's row.
                 self.paste("edit2", "5,75")
-                self.paste("horse1", text)
+                self.open_tables()
+                self.paste("horse6_1", text)
                 self.assertEqual(self.table_rows()[0], [["1", text, f"'{text}' is not a valid floating point value."], False])
 
     def test_the_same_figures_again_are_announced_again(self):
@@ -984,10 +1053,11 @@ class PageTest(unittest.TestCase):
         self.el("Button1").click()
         self.assertEqual(self.wait_for_results(), ("3404 adet", "17 tl"))
         # What was typed comes back there too.
-        self.el("horse1").send_keys("7")
+        self.open_tables()
+        self.el("horse6_1").send_keys("7")
         self.load((SITE / "index.html").as_uri())
         self.assertTrue(self.el("RadioButton4").is_selected())
-        self.assertEqual(self.el("horse1").get_attribute("value"), "7")
+        self.assertEqual(self.el("horse6_1").get_attribute("value"), "7")
 
     def downloaded(self):
         return self.driver.execute_script("return performance.getEntriesByType('resource').map(e => e.name.split('/').pop())")
@@ -1020,18 +1090,20 @@ class PageTest(unittest.TestCase):
         # The page stands as it will be, and nothing moves when the core comes.
         where = lambda: self.driver.execute_script(  # noqa: E731
             "return [...document.querySelectorAll('#Form1 input, #Form1 button, #Form1 label, #Form1 legend,"
-            " #willPaysTitle, #openLeg, #horseFields input')].map(e => { const r = e.getBoundingClientRect();"
+            " #willPaysToggle')].map(e => { const r = e.getBoundingClientRect();"
             " return [e.id || e.textContent, Math.round(r.x), Math.round(r.y), Math.round(r.width), Math.round(r.height)]; })")
         release = self.open_with_the_core_held()
         before = where()
         self.assertEqual(self.el("ComboBox1").get_attribute("value"), "ADANA")
         self.assertEqual(self.driver.execute_script("return [...document.querySelectorAll('#pools label')].map(l => l.textContent)"),
                          ["Altılı ganyan", "Beşli ganyan", "Dörtlü ganyan", "Üçlü ganyan"])
-        read_only = lambda: self.driver.execute_script("return document.getElementById('horse24').readOnly")  # noqa: E731
-        self.assertTrue(read_only())  # nothing typed past the rules
+        self.assertEqual(self.el("willPaysToggle").text, "Hangi at ne verir")
+        # The tables opened meanwhile are made once the core comes, below all that stood.
+        self.el("willPaysToggle").click()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
         release()
         self.assertEqual(where(), before)
-        self.assertFalse(read_only())
+        self.assertTrue(self.el("legCount").is_displayed())
 
     def test_what_is_done_before_the_core_arrives_holds(self):
         release = self.open_with_the_core_held()
@@ -1077,10 +1149,11 @@ class FullStopLanguageTest(unittest.TestCase):
             WebDriverWait(driver, 5).until(lambda d: el("Label14").text == "940 adet")
             self.assertEqual(el("Label12").text, "2030 tl")
             # Typing takes the full stop and refuses the comma.
-            el("horse1").send_keys("10,2.3")  # the comma refused; 102 is past 99.99
-            self.assertEqual(el("horse1").get_attribute("value"), "10.3")
-            driver.execute_script("document.getElementById('horse1').value = ''")
-            el("horse1").send_keys("10.23")
+            el("willPaysToggle").click()
+            el("horse6_1").send_keys("10,2.3")  # the comma refused; 102 is past 99.99
+            self.assertEqual(el("horse6_1").get_attribute("value"), "10.3")
+            driver.execute_script("document.getElementById('horse6_1').value = ''")
+            el("horse6_1").send_keys("10.23")
             row = driver.execute_script("return [...document.getElementById('willPaysTable').tBodies[0].rows[0].cells].map(c => c.textContent)")
             self.assertEqual(row[1:], ["10.23", "940 adet", "2030 tl"])
             self.assertEqual(el("agfSum").text, "10.23")
@@ -1101,14 +1174,15 @@ class OfflineTest(unittest.TestCase):
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)"))
             WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
-            driver.find_element(By.ID, "horse7").send_keys("12,5")
+            driver.find_element(By.ID, "RadioButton1").click()
+            driver.find_element(By.ID, "willPaysToggle").click()
+            driver.find_element(By.ID, "horse6_7").send_keys("12,5")
             server.stop()
             server = None
             driver.refresh()
             WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
             # What was typed is kept offline too.
-            self.assertEqual(driver.find_element(By.ID, "horse7").get_attribute("value"), "12,5")
-            driver.find_element(By.ID, "RadioButton1").click()
+            self.assertEqual(driver.find_element(By.ID, "horse6_7").get_attribute("value"), "12,5")
             driver.find_element(By.ID, "rnek1").click()
             driver.find_element(By.ID, "Button1").click()
             WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "Label14").text == "940 adet")

@@ -85,6 +85,37 @@ std::string Amount(Random& r, bool hostile, bool coarse)
 const std::vector<std::string> Places{"ADANA",   "İZMİR", "İSTANBUL", "BURSA",  "ANKARA", "ŞANLI URFA", "ELAZIĞ", "DİYARBAKIR",
                                       "KOCAELİ", "XYZ",   "adana",    "ADANA ", ""};
 
+// Every race's card set into the core (any table or ticket reads its race's),
+// written as JSON: horses of up to `horses` with an AGF, some scratched, some
+// in eküris, some marked, and now and then a named substitute. Cards at the
+// extremes too (1: AGFs far past 100 in sum), cards whose horses hold
+// `current` (so that rows are marked), and for tickets mostly whole or
+// two-decimal percentages.
+std::string SetCards(Random& r, const std::string& sep, bool hostile, int horses, int extreme, const std::string& current, bool ticket)
+{
+    std::string json = ",\"cards\":[";
+    for (int race = 1; race <= 6; ++race) {
+        const int substitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
+        altili_set_card_substitute(race, substitute);
+        json += (race > 1 ? ",{\"substitute\":" : "{\"substitute\":") + std::to_string(substitute) + ",\"horses\":[";
+        for (int horse = 1; horse <= 24; ++horse) {
+            std::string agf = horse > horses || Uniform(r, 0, ticket ? 5 : 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
+            if (horse <= horses && (ticket ? Uniform(r, 0, 2) == 0 : extreme != 2 && extreme != 3 && Uniform(r, 0, 1)))
+                agf = ticket ? std::to_string(Uniform(r, 1, 40)) : std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
+            if (horse <= horses && !current.empty() && Uniform(r, 0, 3) == 0) agf = current;
+            const int scratched = Uniform(r, 0, ticket ? 6 : 5) == 0 ? 1 : 0;
+            // Eküris mostly of horses with an AGF, so that most cards hold together.
+            const int ekuri = Uniform(r, 0, ticket ? 4 : 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
+            const int marked = Uniform(r, 0, 2) != 0 ? 1 : 0;
+            altili_set_card_horse(race, horse, agf.c_str(), scratched, ekuri, marked);
+            json += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
+                    ",\"ekuri\":" + std::to_string(ekuri) + ",\"marked\":" + std::to_string(marked) + "}";
+        }
+        json += "]}";
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +162,6 @@ int main(int argc, char** argv)
             // The table of every horse of the open leg, with eküris and scratched horses.
             const bool hostile = Uniform(r, 0, 3) == 0;
             const int pool = Uniform(r, -1, 3), openRace = Uniform(r, 0, 7);
-            const int substitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
             // Cards at the extremes too: AGFs that add up far past 100, and
             // every leg at 99,99 with the largest amount, where a share's count
             // passes the 32-bit range and the count sum nears 2^31 and more.
@@ -144,40 +174,20 @@ int main(int argc, char** argv)
             const std::string amount = extreme == 1 ? "5000000" : Amount(r, hostile && Uniform(r, 0, 1), false);
             const std::string place = Pick(r, Places);
             const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
-            // Half of them two legs still to run, with a second card of up to eight horses.
+            // Half of them two legs still to run, with cards of up to eight horses.
             const bool pair = Uniform(r, 0, 1) == 0;
-            const int secondRace = Uniform(r, 0, 7), secondSubstitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
+            const int secondRace = Uniform(r, 0, 7);
             line = "{\"call\":\"" + std::string(pair ? "pairPays" : "willPays") + "\",\"args\":[" + std::to_string(pool) + "," +
-                   std::to_string(openRace) + "," + (pair ? std::to_string(secondRace) + "," : "") + std::to_string(substitute) +
-                   (pair ? "," + std::to_string(secondSubstitute) : "");
+                   std::to_string(openRace) + (pair ? "," + std::to_string(secondRace) : "");
             for (const std::string& race : races) line += "," + Json(race);
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "]";
-            const auto card = [&](const char* name, void (*set)(int, const char*, int, int), int horses) {
-                line += ",\"" + std::string(name) + "\":[";
-                for (int horse = 1; horse <= 24; ++horse) {
-                    std::string agf = horse > horses || Uniform(r, 0, 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
-                    if (horse <= horses && extreme != 2 && extreme != 3 && Uniform(r, 0, 1))
-                        agf = std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
-                    if (horse <= horses && !marked.empty() && Uniform(r, 0, 3) == 0) agf = marked;
-                    const int scratched = Uniform(r, 0, 5) == 0 ? 1 : 0;
-                    // Eküris mostly of horses with an AGF, so that most cards hold together.
-                    const int ekuri =
-                        Uniform(r, 0, 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
-                    set(horse, agf.c_str(), scratched, ekuri);
-                    line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
-                            ",\"ekuri\":" + std::to_string(ekuri) + "}";
-                }
-                line += "]";
-            };
-            card("horses", altili_set_horse, pair ? 8 : 24);
-            if (pair) card("second", altili_set_second_horse, 8);
+            line += SetCards(r, sep, hostile, pair ? 8 : 24, extreme, marked, false);
             const std::array<const char*, 6> r6{races[0].c_str(), races[1].c_str(), races[2].c_str(),
                                                 races[3].c_str(), races[4].c_str(), races[5].c_str()};
-            line +=
-                ",\"answer\":" + Json(pair ? altili_pair_pays(pool, openRace, secondRace, substitute, secondSubstitute, r6[0], r6[1], r6[2],
-                                                              r6[3], r6[4], r6[5], amount.c_str(), place.c_str(), divisor, sep.c_str())
-                                           : altili_will_pays(pool, openRace, substitute, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5],
-                                                              amount.c_str(), place.c_str(), divisor, sep.c_str()));
+            line += ",\"answer\":" + Json(pair ? altili_pair_pays(pool, openRace, secondRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5],
+                                                                 amount.c_str(), place.c_str(), divisor, sep.c_str())
+                                              : altili_will_pays(pool, openRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5], amount.c_str(),
+                                                                 place.c_str(), divisor, sep.c_str()));
         } else if (kind == 9 && Uniform(r, 0, 1) == 0) {
             // A ticket over any legs still to run, with cards of eküris and
             // scratched horses, marks on any of them, and any unit price.
@@ -195,33 +205,22 @@ int main(int argc, char** argv)
             line = "{\"call\":\"ticket\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRaces);
             for (const std::string& race : races) line += "," + Json(race);
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
-                    Json(sep) + "],\"cards\":[";
-            for (int race = 1; race <= 6; ++race) {
-                const int substitute = Uniform(r, 0, 7) == 0 ? Uniform(r, -1, 26) : 0;
-                altili_set_card_substitute(race, substitute);
-                line += (race > 1 ? ",{\"substitute\":" : "{\"substitute\":") + std::to_string(substitute) + ",\"horses\":[";
-                for (int horse = 1; horse <= 24; ++horse) {
-                    std::string agf = horse > horses || Uniform(r, 0, 5) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
-                    if (horse <= horses && Uniform(r, 0, 2) == 0) agf = std::to_string(Uniform(r, 1, 40));
-                    const int scratched = Uniform(r, 0, 6) == 0 ? 1 : 0;
-                    const int ekuri = Uniform(r, 0, 4) == 0 && !agf.empty() ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
-                    const int marked = Uniform(r, 0, 2) != 0 ? 1 : 0;
-                    altili_set_card_horse(race, horse, agf.c_str(), scratched, ekuri, marked);
-                    line += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
-                            ",\"ekuri\":" + std::to_string(ekuri) + ",\"marked\":" + std::to_string(marked) + "}";
-                }
-                line += "]}";
-            }
-            line += "],\"answer\":" + Json(altili_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(),
+                    Json(sep) + "]" + SetCards(r, sep, hostile, horses, 0, "", true);
+            line += ",\"answer\":" + Json(altili_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(),
                                                          races[3].c_str(), races[4].c_str(), races[5].c_str(), amount.c_str(),
                                                          place.c_str(), divisor, price.c_str(), misli.c_str(), sep.c_str()));
         } else if (kind == 11) {
-            // A column of numbers pasted into a horse's field.
+            // A column of numbers, or a table of them, pasted into a horse's field.
             std::string pasted;
-            for (int i = Uniform(r, 0, 30); i > 0; --i) pasted += Pick(r, {"10,23", "5.4", "\n", "\r\n", "\t", " ", "x", "123456", "😀"});
-            const int firstHorse = Uniform(r, 0, 25);
-            line = "{\"call\":\"spreadPaste\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) +
-                   "],\"answer\":" + Json(altili_spread_paste(pasted.c_str(), firstHorse));
+            for (int i = Uniform(r, 0, 30); i > 0; --i)
+                pasted += Pick(r, {"10,23", "5.4", "\n", "\r\n", "\t", "\t", " ", "x", "123456", "😀", "1.koşu", ""});
+            const int firstHorse = Uniform(r, 0, 25), legs = Uniform(r, 0, 6);
+            if (Uniform(r, 0, 1))
+                line = "{\"call\":\"spreadTable\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) + "," + std::to_string(legs) +
+                       "],\"answer\":" + Json(altili_spread_table(pasted.c_str(), firstHorse, legs));
+            else
+                line = "{\"call\":\"spreadPaste\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) +
+                       "],\"answer\":" + Json(altili_spread_paste(pasted.c_str(), firstHorse));
         } else {
             // The hippodrome box completing what was typed.
             // Typed parts with Turkish letters: the completed rest starts after
