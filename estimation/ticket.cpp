@@ -172,7 +172,8 @@ public:
     // The smallest share (an infinity included) whose ordinal is o or more.
     double QMin(std::uint64_t o)
     {
-        if (auto found = std::find_if(qMin_.begin(), qMin_.end(), [&](const auto& known) { return known.first == o; }); found != qMin_.end())
+        if (auto found = std::find_if(qMin_.begin(), qMin_.end(), [&](const auto& known) { return known.first == o; });
+            found != qMin_.end())
             return found->second;
         std::uint64_t lo = 0, hi = BitsOf(std::numeric_limits<double>::infinity());
         double q = 0;

@@ -307,7 +307,8 @@ TPastedTable SpreadPastedTable(std::u16string_view pasted, int firstHorse, int l
     // A number as a race card writes one: digits, signs and separators, a digit among them.
     const auto number = [](std::u16string_view cell) {
         return std::any_of(cell.begin(), cell.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }) &&
-               std::all_of(cell.begin(), cell.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-'; });
+               std::all_of(cell.begin(), cell.end(),
+                           [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'+' || c == u'-'; });
     };
     const auto hasNumber = [&](const std::vector<std::u16string_view>& cells) { return std::any_of(cells.begin(), cells.end(), number); };
     const auto header = std::find_if(lines.begin(), lines.end(), hasNumber);
@@ -331,7 +332,8 @@ TPastedTable SpreadPastedTable(std::u16string_view pasted, int firstHorse, int l
 std::string TablePasteNotice(std::size_t legs, std::size_t filled, std::size_t dropped)
 {
     std::string notice = std::to_string(legs) + " ayakta " + std::to_string(filled) + " atın AGF'si yazıldı.";
-    if (dropped > 0) notice += " " + std::to_string(dropped) + " değer bir ayağa ya da " + std::to_string(MaxHorses) + " ata sığmadı, alınmadı.";
+    if (dropped > 0)
+        notice += " " + std::to_string(dropped) + " değer bir ayağa ya da " + std::to_string(MaxHorses) + " ata sığmadı, alınmadı.";
     return notice;
 }
 

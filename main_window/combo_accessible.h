@@ -33,10 +33,14 @@ public:
         if (box()->lineEdit() && child->object() == box()->lineEdit()) return 1;
         return -1;
     }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // Its list opened, or the focus taken (as a screen reader's "grab focus" asks).
+    QStringList actionNames() const override { return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& actionName) override
     {
-        if (actionName == showMenuAction() || actionName == pressAction()) box()->showPopup();
+        if (actionName == showMenuAction() || actionName == pressAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(actionName);
     }
 
 private:

@@ -184,7 +184,8 @@ bool TLegCardWidget::eventFilter(QObject* watched, QEvent* event)
     if (pasteTable_ && pasteTable_(race_, horse)) return true;
     const TPastedAgfs spread = SpreadPastedAgfs(Utf16View(QApplication::clipboard()->text()), horse);
     if (!spread.Spread) return false;  // one number: pasted as usual
-    for (std::size_t i = 0; i < spread.Texts.size(); ++i) Field(horse + static_cast<int>(i))->SetText(QString::fromStdU16String(spread.Texts[i]));
+    for (std::size_t i = 0; i < spread.Texts.size(); ++i)
+        Field(horse + static_cast<int>(i))->SetText(QString::fromStdU16String(spread.Texts[i]));
     emit Pasted(QString::fromStdString(::PasteNotice(spread.Texts.size(), spread.Dropped)));
     return true;
 }

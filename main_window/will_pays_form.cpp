@@ -77,9 +77,9 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
     // At most six short tabs, which always fit: no scroll buttons to take the focus.
     LegTabs->setUsesScrollButtons(false);
     // As wide as a leg's card, which stands whole beside the main window.
-    Scroll->setMinimumWidth(Card(LegFieldsOf(btPick6).back())->sizeHint().width() + LegTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 +
-                            ContentLayout->contentsMargins().left() + ContentLayout->contentsMargins().right() +
-                            Scroll->verticalScrollBar()->sizeHint().width() + 8);
+    Scroll->setMinimumWidth(Card(LegFieldsOf(btPick6).back())->sizeHint().width() +
+                            LegTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + ContentLayout->contentsMargins().left() +
+                            ContentLayout->contentsMargins().right() + Scroll->verticalScrollBar()->sizeHint().width() + 8);
     SharedWinnerHint->setText(FromUtf8(::SharedWinnerHint));
     QPalette problems = CardProblems->palette();
     problems.setColor(QPalette::WindowText, QColor(160, 0, 0));
@@ -119,8 +119,12 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
     HighestLabel->setText(FromUtf8(HighestCaption) + u':');
     ProfitLabel->setText(FromUtf8(ProfitCaption) + u':');
     // Each figure is heard with its caption.
-    for (auto [caption, value] : {std::pair{CombinationsLabel, CombinationsValue}, {CostLabel, CostValue}, {ChanceLabel, ChanceValue},
-                                  {LowestLabel, LowestValue}, {MedianLabel, MedianValue}, {HighestLabel, HighestValue},
+    for (auto [caption, value] : {std::pair{CombinationsLabel, CombinationsValue},
+                                  {CostLabel, CostValue},
+                                  {ChanceLabel, ChanceValue},
+                                  {LowestLabel, LowestValue},
+                                  {MedianLabel, MedianValue},
+                                  {HighestLabel, HighestValue},
                                   {ProfitLabel, ProfitValue}}) {
         caption->setBuddy(value);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -156,7 +160,8 @@ TLegCardWidget* TWillPaysForm::Card(int race)
 {
     TLegCardWidget*& card = cards_.at(static_cast<std::size_t>(race - 1));
     if (!card) {
-        card = new TLegCardWidget(race, [this](int r, int horse) { return PasteTable(r, horse); }, this);
+        card = new TLegCardWidget(
+            race, [this](int r, int horse) { return PasteTable(r, horse); }, this);
         card->hide();
         connect(card, &TLegCardWidget::Changed, this, &TWillPaysForm::CardChanged);
         connect(card, &TLegCardWidget::Pasted, this, [this](const QString& notice) {
@@ -225,7 +230,6 @@ void TWillPaysForm::ShowTabs()
     for (std::size_t i = 0; same && i < open_.size(); ++i) same = LegTabs->widget(static_cast<int>(i)) == Card(open_[i]);
     if (same) return;
     const QSignalBlocker quiet(LegTabs);
-    QWidget* current = LegTabs->currentWidget();
     while (LegTabs->count() > 0) LegTabs->removeTab(0);
     for (int race : open_) {
         TLegCardWidget* card = Card(race);
@@ -233,8 +237,7 @@ void TWillPaysForm::ShowTabs()
         LegTabs->tabBar()->setAccessibleTabName(index, FromUtf8(SpokenRaceLabel(race)));
         card->show();
     }
-    const int kept = LegTabs->indexOf(current);
-    LegTabs->setCurrentIndex(kept >= 0 ? kept : 0);
+    LegTabs->setCurrentIndex(0);  // other legs to run show the first one's card
     LegTabs->tabBar()->setVisible(open_.size() > 1);
     // From the tabs through the card shown (the others' controls are hidden, and passed over), then on to the figures.
     QWidget* previous = LegTabs;
@@ -293,10 +296,11 @@ void TWillPaysForm::Refresh()
         legs.push_back(Card(race)->Card());
         Card(race)->Show(ReadLegCard(legs.back().Card, separator).DefaultSubstitute);
     }
-    const TTicket ticket = CalculateTicket(*pool, open_, state_.Races, state_.Amount, state_.Divisor, legs,
-                                           UnitPrice->Text().toStdString(), Misli->Text().toStdString(), separator);
-    const bool marked = std::any_of(legs.begin(), legs.end(),
-                                    [](const TTicketLeg& leg) { return std::find(leg.Marks.begin(), leg.Marks.end(), true) != leg.Marks.end(); });
+    const TTicket ticket = CalculateTicket(*pool, open_, state_.Races, state_.Amount, state_.Divisor, legs, UnitPrice->Text().toStdString(),
+                                           Misli->Text().toStdString(), separator);
+    const bool marked = std::any_of(legs.begin(), legs.end(), [](const TTicketLeg& leg) {
+        return std::find(leg.Marks.begin(), leg.Marks.end(), true) != leg.Marks.end();
+    });
     ShowTicket(ticket, marked);
     if (one) {
         const TWillPays table = CalculateWillPays(*pool, open_[0], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, separator);
@@ -307,8 +311,8 @@ void TWillPaysForm::Refresh()
                                               : std::string_view());
         ShowTable(table, legs[0].Card, open_[0]);
     } else if (two) {
-        const TPairPays matrix =
-            CalculatePairPays(*pool, open_[0], open_[1], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, legs[1].Card, separator);
+        const TPairPays matrix = CalculatePairPays(*pool, open_[0], open_[1], state_.Races, state_.Amount, state_.Divisor, legs[0].Card,
+                                                   legs[1].Card, separator);
         ShowProblems(matrix.Problems);
         showMessage(!matrix.Filled                                                ? MissingInputMessage
                     : !matrix.Problems.empty()                                    ? std::string_view()
@@ -457,10 +461,12 @@ void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
     set(CombinationsLabel, CombinationsValue, marked ? QString::number(ticket.Combinations) : QString());
     set(CostLabel, CostValue, marked ? costText : QString());
     set(ChanceLabel, ChanceValue,
-        figures ? FromUtf8(FormatChancePercent(chance, separator)) + QStringLiteral(" (") + FromUtf8(FormatChanceOneIn(chance, separator)) + u')'
+        figures ? FromUtf8(FormatChancePercent(chance, separator)) + QStringLiteral(" (") + FromUtf8(FormatChanceOneIn(chance, separator)) +
+                      u')'
                 : QString());
     const auto outcome = [&](const std::optional<TTicketOutcome>& o) {
-        return figures && o ? FromUtf8(FormatLira(o->Return)) + QStringLiteral("   ") + FromUtf8(OutcomeHorses(ticket.Races, o->Horses)) : QString();
+        return figures && o ? FromUtf8(FormatLira(o->Return)) + QStringLiteral("   ") + FromUtf8(OutcomeHorses(ticket.Races, o->Horses))
+                            : QString();
     };
     set(LowestLabel, LowestValue, outcome(ticket.Lowest));
     set(MedianLabel, MedianValue, outcome(ticket.Median));
@@ -472,7 +478,10 @@ void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
             : QString());
     QStringList apart;
     for (const TTicketApart& a : ticket.Apart)
-        apart << QStringLiteral("%1 × %2 (%3)").arg(a.Outcomes).arg(FromUtf8(a.Report)).arg(FromUtf8(FormatChancePercent(ChanceOf(a.Mass, ticket.RunningMass), separator)));
+        apart << QStringLiteral("%1 × %2 (%3)")
+                     .arg(a.Outcomes)
+                     .arg(FromUtf8(a.Report))
+                     .arg(FromUtf8(FormatChancePercent(ChanceOf(a.Mass, ticket.RunningMass), separator)));
     TicketApart->setText(apart.join(u'\n'));
     TicketApart->setVisible(figures && !apart.isEmpty());
     QStringList notes;
@@ -501,8 +510,9 @@ void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
     if (chart) FitHeight(ChartTable);
 
     if (announceTicket_)
-        announcer_->Announce(FromUtf8(TicketAnnouncement(ticket.Combinations, costText.toStdString(),
-                                                          ticket.Problems.empty() ? FormatChancePercent(chance, separator) : std::string())));
+        announcer_->Announce(
+            FromUtf8(TicketAnnouncement(ticket.Combinations, costText.toStdString(),
+                                        ticket.Problems.empty() ? FormatChancePercent(chance, separator) : std::string())));
     announceTicket_ = false;
 }
 

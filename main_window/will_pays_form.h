@@ -50,8 +50,8 @@ private:
 
     TFormState state_;
     std::array<TLegCardWidget*, 6> cards_{};
-    std::vector<int> open_;                      // the legs to run
-    std::array<std::vector<int>, 6> chosen_;    // the legs last chosen when 1 .. 6 run; empty: the pool's last
+    std::vector<int> open_;                   // the legs to run
+    std::array<std::vector<int>, 6> chosen_;  // the legs last chosen when 1 .. 6 run; empty: the pool's last
     QString shownProblems_;
     TAnnouncer* announcer_ = nullptr;  // tells a screen reader what a paste did, and the ticket's cost and chance
     std::optional<TBetType> shownPool_;

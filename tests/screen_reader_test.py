@@ -171,20 +171,20 @@ try:
         def shown(role):
             return [node for node in nodes(window) if node.getRoleName() == role and node.getState().contains(pyatspi.STATE_SHOWING)]
 
-        count = next((c for c in shown("combo box") if labelled(c) == ["Koşacak ayak sayısı"]), None)
-        check(count is not None and count.name == "1", "the chooser of how many legs are to run, labelled, shows 1: %s" % (count and count.name))
-        chooser = next((c for c in shown("combo box") if labelled(c) == ["Koşacak ayak"]), None)
-        check(chooser is not None and chooser.name == "6.koşu",
-              "the open leg's chooser shows '6.koşu', labelled by 'Koşacak ayak': %s" % (chooser and chooser.name))
-        horses = shown("text")
+        # The choosers of the legs to run are named by what they choose, their choice the value.
+        count = next((c for c in shown("combo box") if c.name == "Koşacak ayak sayısı"), None)
+        check(count is not None, "the chooser of how many legs are to run is named by what it chooses")
+        chooser = next((c for c in shown("combo box") if c.name == "Koşacak ayak"), None)
+        check(chooser is not None, "and so is the open leg's")
+        horses = [node for node in shown("text") if node.name.endswith(" AGF")]
         check([h.name for h in horses] == ["%d numaralı at AGF" % n for n in range(1, 25)],
               "24 horse fields, named by number: %s" % [h.name for h in horses][:3])
         separator = race1[1:2] or ","
         horses[2].queryEditableText().setTextContents("10%s23" % separator)
         horses[0].queryEditableText().setTextContents("18%s42" % separator)
         pump(0.5)
-        grid = find(window, "table")
-        check(grid is not None and grid.name == "Hangi at ne verir, altıncı koşu", "the table is named by its leg: '%s'" % (grid and grid.name))
+        grid = find(window, "table", "Hangi at ne verir, altıncı koşu")
+        check(grid is not None, "the table is named by its leg: '%s'" % (grid and grid.name))
         if grid is not None:
             cells = grid.queryTable()
             headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
@@ -199,11 +199,15 @@ try:
             check(rows[2][:3] == ["Toplam", "28%s65" % separator, "2632 adet"], "the totals row: %s" % rows[2])
             cell = cells.getAccessibleAt(1, 2)
             check(cell.getRoleName() == "table cell", "a figure is a table cell: %s" % cell.getRoleName())
-        # Each horse's scratched box and eküri chooser, named by the horse and
-        # what it is; the substitute's chooser labelled by its caption.
-        boxes = shown("check box")
+        # Each horse's scratched box, eküri chooser and mark, named by the
+        # horse and what it is; the substitute's chooser labelled by its caption.
+        boxes = [b for b in shown("check box") if b.name.endswith(" koşmaz")]
         check([b.name for b in boxes] == ["%d numaralı at koşmaz" % n for n in range(1, 25)],
               "24 scratched boxes, named by number: %s" % [b.name for b in boxes][:3])
+        marks = [b for b in shown("check box") if b.name.endswith(" kuponda")]
+        check([b.name for b in marks] == ["%d numaralı at kuponda" % n for n in range(1, 25)],
+              "24 marks of the ticket, named by number: %s" % [b.name for b in marks][:3])
+        check(any(b.name == "Tüm atlar" for b in shown("check box")), "and 'Tüm atlar'")
         ekuris = [node for node in shown("combo box") if node.name.endswith(" eküri")]
         check([e.name for e in ekuris] == ["%d numaralı at eküri" % n for n in range(1, 25)],
               "24 eküri choosers, named by number: %s" % [e.name for e in ekuris][:3])
@@ -219,26 +223,44 @@ try:
         if boxes:
             act(boxes[0], "Toggle", "toggle", "Press", "press", "Click", "click")
             pump(0.5)
-            grid = find(window, "table")
+            grid = find(window, "table", "Hangi at ne verir, altıncı koşu")
             cells = grid.queryTable() if grid is not None else None
             rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)] if cells else []
             check(rows[:1] == [["3", "28%s65 (koşmazlar dahil)" % separator, "2631 adet", "725 tl"]],
                   "with horse 1 scratched, horse 3 takes its share: %s" % rows[:1])
-        # Two legs to run, chosen by a key on the count's chooser: the second
-        # leg's fields appear in a group named by its leg, and the matrix has
-        # row and column headers and cells that hold both figures.
+        # The ticket marks horse 3, the one running horse: its chance is whole,
+        # and the chart's table, a screen reader's twin of its bars, holds one
+        # range, 680-820 lira, with all of it.
+        if len(marks) == 24:
+            act(marks[2], "Toggle", "toggle", "Press", "press", "Click", "click")
+            pump(0.5)
+            chart = find(window, "table", "Ödemeye göre isabet şansı")
+            check(chart is not None and chart.getState().contains(pyatspi.STATE_SHOWING), "the chart's table is shown, named by its title")
+            if chart is not None:
+                cells = chart.queryTable()
+                headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+                check(headers == ["Ödeme aralığı", "Şans"], "its column headers: %s" % headers)
+                rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
+                check(rows == [["680–820 tl", "%100"]], "its one range, with the whole chance: %s" % rows)
+            labels = [node.name for node in shown("label")]
+            check("725 tl   6.koşu 3" in labels and "%100 (1 / 1)" in labels, "the ticket's figures are read: %s" % labels[-12:])
+        # Two legs to run, chosen by a key on the count's chooser: a tab for
+        # each leg, the first one's card in a group named by its leg, and the
+        # matrix has row and column headers and cells that hold both figures.
         if count is not None:
             count.queryComponent().grabFocus()
             pump(0.3)
+            focused = [n.name for n in nodes(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
             subprocess.run(["xdotool", "key", "Down"], check=True)
             pump(0.5)
-            check(count.name == "2", "Down on the count's chooser chooses two legs: %s" % count.name)
-            groups = [g.name for g in shown("panel") if g.name.startswith("Atların AGF %")]
-            check(groups == ["Atların AGF %: beşinci koşu", "Atların AGF %: altıncı koşu"], "each leg's group named by its leg: %s" % groups)
-            second = shown("text")[24:]
-            if len(second) == 24:
-                second[0].queryEditableText().setTextContents("10%s23" % separator)
-                second[1].queryEditableText().setTextContents("5")
+            tabs = [t.name for t in shown("page tab")]
+            check(tabs == ["beşinci koşu", "altıncı koşu"], "Down on the count's chooser (%s): a tab for each leg, named in words: %s" % (focused, tabs))
+            group = next((g for g in shown("panel") if g.name == "Atların AGF %: beşinci koşu"), None)
+            check(group is not None, "the fifth leg's card is a group named by its leg")
+            fifth = [node for node in nodes(group) if node.getRoleName() == "text" and node.name.endswith(" AGF")] if group else []
+            if len(fifth) == 24:
+                fifth[0].queryEditableText().setTextContents("10%s23" % separator)
+                fifth[1].queryEditableText().setTextContents("5")
                 pump(0.5)
             matrix = find(window, "table", "Hangi ikili ne verir, beşinci koşu ve altıncı koşu")
             check(matrix is not None and matrix.getState().contains(pyatspi.STATE_SHOWING), "the matrix is shown, named by both legs")
@@ -246,12 +268,11 @@ try:
                 cells = matrix.queryTable()
                 rows = [cells.getRowHeader(r).name for r in range(cells.nRows)]
                 columns = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
-                check(rows == ["beşinci koşu 3"], "its row headers: %s" % rows)
-                check(columns == ["altıncı koşu 1, altıncı koşu alanındaki AGF", "altıncı koşu 2"],
-                      "its column headers, the sixth leg's own marked: %s" % columns)
-                # Horse 3's 28,65 in race 5 with 10,23 in race 6: K a1..a4 x 28,65 x 10,23 / 10^12
-                # = 1163.31: 1163 adet, round(1640.47) = 1640 tl; with 5: 568.58: 569 adet, round(3353.01) = 3353 tl.
-                named = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
+                check(rows == ["beşinci koşu 1", "beşinci koşu 2"], "its row headers: %s" % rows)
+                check(columns == ["altıncı koşu 3"], "its column headers, the sixth leg's running horse: %s" % columns)
+                # 10,23 in race 5 with horse 3's 28,65 in race 6: K a1..a4 x 10,23 x 28,65 / 10^12
+                # = 1163.31: 1163 adet, round(1640.47) = 1640 tl; 5 with it: 568.58: 569 adet, round(3353.01) = 3353 tl.
+                named = [cells.getAccessibleAt(r, 0).name for r in range(cells.nRows)]
                 check(named == ["1640 tl, 1163 adet", "3353 tl, 569 adet"], "each cell heard with both figures: %s" % named)
 finally:
     process.terminate()

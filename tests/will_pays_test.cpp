@@ -791,7 +791,13 @@ TEST(SpreadPastedTable, ColumnsFillTheLegsInTurn)
     };
     const Case cases[] = {
         {"a column alone spreads as a column does", u"10,23\n5,42\n", 1, 3, false, {}, 0},
-        {"three legs from a spreadsheet", u"10,23\t30\t5\r\n5,42\t20,5\t7\r\n", 1, 3, true, {{u"10,23", u"5,42"}, {u"30", u"20,5"}, {u"5", u"7"}}, 0},
+        {"three legs from a spreadsheet",
+         u"10,23\t30\t5\r\n5,42\t20,5\t7\r\n",
+         1,
+         3,
+         true,
+         {{u"10,23", u"5,42"}, {u"30", u"20,5"}, {u"5", u"7"}},
+         0},
         {"a short race leaves an empty cell, which empties its field", u"1\t2\n3\t\n", 1, 2, true, {{u"1", u"3"}, {u"2", u""}}, 0},
         {"header lines are passed over", u"5.koşu\t6.koşu\n\nAGF\tAGF\n12\t8\n", 1, 2, true, {{u"12"}, {u"8"}}, 0},
         {"columns past the legs to run are dropped", u"1\t2\t3\n4\t5\t6\n", 1, 2, true, {{u"1", u"4"}, {u"2", u"5"}}, 2},

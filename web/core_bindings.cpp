@@ -144,12 +144,12 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
         json += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(HorseControlName(horse, AgfControl)) +
                 ",\"scratched\":" + Json(HorseControlName(horse, ScratchedControl)) +
                 ",\"ekuri\":" + Json(HorseControlName(horse, EkuriControl)) + ",\"mark\":" + Json(MarkControlName(horse)) + "}";
-    json += "]},\"ticket\":{\"title\":" + Json(TicketTitle) + ",\"unitPrice\":" + Json(UnitPriceCaption) + ",\"misli\":" + Json(MisliCaption) +
-            ",\"allHorses\":" + Json(AllHorsesCaption) + ",\"markColumn\":" + Json(MarkColumn) + ",\"hint\":" + Json(TicketHint) +
-            ",\"combinations\":" + Json(CombinationsCaption) + ",\"cost\":" + Json(CostCaption) + ",\"chance\":" + Json(ChanceCaption) +
-            ",\"market\":" + Json(MarketWords) + ",\"lowest\":" + Json(LowestCaption) + ",\"median\":" + Json(MedianCaption) +
-            ",\"highest\":" + Json(HighestCaption) + ",\"profit\":" + Json(ProfitCaption) + ",\"chart\":" + Json(ChartTitle) +
-            ",\"range\":" + Json(RangeColumn) + ",\"chanceColumn\":" + Json(ChanceColumn) + "}}";
+    json += "]},\"ticket\":{\"title\":" + Json(TicketTitle) + ",\"unitPrice\":" + Json(UnitPriceCaption) +
+            ",\"misli\":" + Json(MisliCaption) + ",\"allHorses\":" + Json(AllHorsesCaption) + ",\"markColumn\":" + Json(MarkColumn) +
+            ",\"hint\":" + Json(TicketHint) + ",\"combinations\":" + Json(CombinationsCaption) + ",\"cost\":" + Json(CostCaption) +
+            ",\"chance\":" + Json(ChanceCaption) + ",\"market\":" + Json(MarketWords) + ",\"lowest\":" + Json(LowestCaption) +
+            ",\"median\":" + Json(MedianCaption) + ",\"highest\":" + Json(HighestCaption) + ",\"profit\":" + Json(ProfitCaption) +
+            ",\"chart\":" + Json(ChartTitle) + ",\"range\":" + Json(RangeColumn) + ",\"chanceColumn\":" + Json(ChanceColumn) + "}}";
     return Answer(std::move(json));
 }
 
@@ -198,9 +198,9 @@ ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const ch
     }
 }
 
-ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3, const char* race4,
-                                           const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
-                                           const char* decimalSeparator)
+ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3,
+                                           const char* race4, const char* race5, const char* race6, const char* amount,
+                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
@@ -227,16 +227,16 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* r
 }
 
 ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRace, const char* race1, const char* race2, const char* race3,
-                                           const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
-                                           int poolDivisor, const char* decimalSeparator)
+                                           const char* race4, const char* race5, const char* race6, const char* amount,
+                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
     const auto [a, b] = OpenLegsOf(t, firstRace, secondRace);
-    const TPairPays matrix = CalculatePairPays(t, a, b, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), CardOf(a),
-                                               CardOf(b), decimalSeparator);
+    const TPairPays matrix = CalculatePairPays(t, a, b, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor),
+                                               CardOf(a), CardOf(b), decimalSeparator);
     std::string json = "{\"firstRace\":" + std::to_string(matrix.FirstRace) + ",\"secondRace\":" + std::to_string(matrix.SecondRace) +
                        ",\"legs\":" + Json(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace)) +
                        ",\"rowNote\":" + Json(CurrentRowNote(RaceLabel(matrix.FirstRace))) +
@@ -343,7 +343,8 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     json += ",\"bins\":[";
     for (const TTicketBin& bin : ticket.Bins)
         json += (&bin == ticket.Bins.data() ? "{" : ",{") + std::string("\"range\":") +
-                Json(FormatRange(bin.FromTenths, bin.ToTenths, decimalSeparator)) + ",\"from\":" + Json(FormatTenths(bin.FromTenths, decimalSeparator)) +
+                Json(FormatRange(bin.FromTenths, bin.ToTenths, decimalSeparator)) +
+                ",\"from\":" + Json(FormatTenths(bin.FromTenths, decimalSeparator)) +
                 ",\"fromTenths\":" + TWideCount(bin.FromTenths).ToString() + ",\"toTenths\":" + TWideCount(bin.ToTenths).ToString() +
                 percent(bin.Mass, ticket.RunningMass) + "}";
     json += "],\"apart\":[";
@@ -364,7 +365,8 @@ ALTILI_EXPORT const char* altili_spread_table(const char* pasted, int firstHorse
         filled += texts.size();
         json += (&column == table.Columns.data() ? "" : ",") + JsonList(texts);
     }
-    json += "],\"dropped\":" + std::to_string(table.Dropped) + ",\"notice\":" + Json(TablePasteNotice(table.Columns.size(), filled, table.Dropped));
+    json += "],\"dropped\":" + std::to_string(table.Dropped) +
+            ",\"notice\":" + Json(TablePasteNotice(table.Columns.size(), filled, table.Dropped));
     return Answer(json + "}");
 }
 

@@ -126,27 +126,32 @@ export class LegCard {
     this.changed(false, spread.notice);
   }
 
-  // The controls as the card has them.
+  // The controls as the card has them. Only what differs is written: a
+  // chooser set to its own choice again is still a change that a screen
+  // reader announces, 24 of them at once for a card just made.
   sync() {
+    const set = (control, property, value) => {
+      if (control[property] !== value) control[property] = value;
+    };
     this.card.horses.forEach(({ agf, scratched, ekuri, marked }, i) => {
-      if (this.fields[i].value !== agf) this.fields[i].value = agf;
-      this.scratched[i].checked = scratched;
-      this.ekuris[i].value = String(ekuri);
-      this.marks[i].checked = marked;
+      set(this.fields[i], "value", agf);
+      set(this.scratched[i], "checked", scratched);
+      set(this.ekuris[i], "value", String(ekuri));
+      set(this.marks[i], "checked", marked);
       this.rows[i].classList.toggle("scratched", scratched);
     });
-    this.substitute.value = String(this.card.substitute);
+    set(this.substitute, "value", String(this.card.substitute));
     // "Tüm atlar" is checked when every running horse with an AGF is marked, mixed when some are.
     const running = this.card.horses.filter((h) => h.agf.trim() !== "" && !h.scratched);
     const marked = running.filter((h) => h.marked).length;
-    this.all.checked = running.length > 0 && marked === running.length;
-    this.all.indeterminate = marked > 0 && marked < running.length;
+    set(this.all, "checked", running.length > 0 && marked === running.length);
+    set(this.all, "indeterminate", marked > 0 && marked < running.length);
   }
 
   // The group is named by its leg, as it is heard; the substitute's default names its horse.
   show(title, defaultChoice) {
     this.legend.textContent = title;
-    if (defaultChoice !== undefined) this.substitute.options[0].textContent = defaultChoice;
+    if (defaultChoice !== undefined && this.substitute.options[0].textContent !== defaultChoice) this.substitute.options[0].textContent = defaultChoice;
     this.sync();
   }
 }

@@ -5,6 +5,7 @@
 // table a screen reader can walk. Every figure is the core's.
 import { AMOUNT, PRICE } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
+import { FocusDescription } from "./focus_description.js";
 import { element } from "./leg_card.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -37,8 +38,10 @@ export class TicketView {
         element("span", { textContent: "tl", "aria-hidden": "true" })),
       element("div", {}, element("label", { htmlFor: "misli", className: "caption", textContent: texts.misli }), this.misli));
 
-    // Told to a screen reader when a mark changes: the cost and the chance.
+    // Told to a screen reader when a mark changes: the cost and the chance,
+    // as the status and the description of the mark that changed.
     this.status = element("p", { id: "ticketStatus", className: "sr-only", role: "status" });
+    this.told = new FocusDescription(this.status, []);
     this.hint = element("p", { id: "ticketHint", className: "note", textContent: texts.hint });
     this.problems = element("div", { id: "ticketProblems", className: "problems" });
     this.lines = {
@@ -110,11 +113,9 @@ export class TicketView {
   }
 
   tell(text) {
-    // Cleared first, so that the same words again are a change too.
-    this.status.textContent = "";
-    requestAnimationFrame(() => {
-      this.status.textContent = text;
-    });
+    const control = document.activeElement;
+    control.addEventListener("blur", () => this.told.clear(control), { once: true });
+    this.told.tell(control, text);
   }
 
   // Bars of equal width, one per range: the ranges are even steps of a log

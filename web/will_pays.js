@@ -46,6 +46,7 @@ export class WillPays {
     this.tab = 0;  // the race whose card is on show when several legs run; 0: the first
     this.ticketState = { unitPrice: "", misli: "1" };
     this.legCards = new Map();  // race: its card's controls, once shown
+    this.panelOf = new Map();  // race: the panel its card is shown in
     this.shown = null;  // the answers on show, so unchanged tables are not rebuilt
     this.toggle = part("willPaysToggle");
     this.body = part("willPaysBody");
@@ -73,7 +74,8 @@ export class WillPays {
   }
 
   set state({ legCount = 1, chosen = [], tab = 0, cards, unitPrice = "", misli = "1" }) {
-    Object.assign(this, { legCount, chosen: chosen.map((races) => races && [...races]), tab });
+    // The tab kept is the one shown, whatever legs were shown before.
+    Object.assign(this, { legCount, chosen: chosen.map((races) => races && [...races]), tab, shownOpen: undefined });
     this.cards = cards ? cards.map((card) => ({ substitute: card.substitute, horses: card.horses.map((h) => ({ ...h })) }))
       : Array.from({ length: 6 }, () => emptyCard(this.rules.willPays.maxHorses));
     this.ticketState = { unitPrice, misli };
@@ -141,7 +143,6 @@ export class WillPays {
         },
         pasted: (event, horse) => this.pasteTable(event, race, horse),
       });
-      card.panel = element("div", { id: `legPanel${race}`, className: "leg-panel" }, card.group);
       this.legCards.set(race, card);
     }
     return this.legCards.get(race);
@@ -181,13 +182,16 @@ export class WillPays {
   }
 
   refresh(announce = false) {
-    this.changed();
-    if (!this.built) return;
+    if (!this.built) {
+      this.changed();
+      return;
+    }
     const { pool, races, amount, hippodrome, poolDivisor } = this.read();
     const open = pool >= 0 ? this.legsOf(pool) : [];
     this.openRaces = open;
     this.showChoosers(pool, open);
     this.showCards(pool, open);
+    this.changed();  // once the tab on show is settled
     const { cards, core, separator } = this;
     const ticket = pool >= 0 ? core.ticket(pool, open, cards, races, amount, hippodrome, poolDivisor,
       this.ticketView.price.value, this.ticketView.misli.value, separator) : { outcome: "none", message: this.texts.noPool };
@@ -248,7 +252,8 @@ export class WillPays {
   // One leg's card on its own; with several, a tab for each leg and its card under it.
   showCards(pool, open) {
     const several = open.length > 1;
-    if (!open.includes(this.tab)) this.tab = open[0] ?? 0;
+    // Other legs to run show the first one's card; the tab kept from the last visit stays.
+    if (!open.includes(this.tab) || (this.shownOpen !== undefined && this.shownOpen !== open.join(","))) this.tab = open[0] ?? 0;
     const labels = this.rules.willPays;
     if (this.shownOpen !== open.join(",")) {
       this.shownOpen = open.join(",");
@@ -266,15 +271,23 @@ export class WillPays {
       tab.setAttribute("aria-selected", String(selected));
       tab.tabIndex = selected ? 0 : -1;
     }
-    const card = pool >= 0 && this.tab ? this.legCard(this.tab) : null;
-    if (card && several) {
-      card.panel.setAttribute("role", "tabpanel");
-      card.panel.setAttribute("aria-labelledby", `legTab${this.tab}`);
-    } else if (card) {
-      card.panel.removeAttribute("role");
-      card.panel.removeAttribute("aria-labelledby");
-    }
-    if (this.panels.firstChild !== (card?.panel ?? null)) this.panels.replaceChildren(...(card ? [card.panel] : []));
+    // A panel for each leg to run, the one of the tab chosen shown; a card is made when its leg is first shown.
+    const panels = (pool >= 0 ? open : []).map((race) => {
+      if (!this.panelOf.has(race)) this.panelOf.set(race, element("div", { id: `legPanel${race}`, className: "leg-panel" }));
+      const panel = this.panelOf.get(race);
+      panel.hidden = race !== this.tab;
+      if (race === this.tab && !panel.firstChild) panel.append(this.legCard(race).group);
+      if (several) {
+        panel.setAttribute("role", "tabpanel");
+        panel.setAttribute("aria-labelledby", `legTab${race}`);
+      } else {
+        panel.removeAttribute("role");
+        panel.removeAttribute("aria-labelledby");
+      }
+      return panel;
+    });
+    if (panels.some((panel, i) => this.panels.children[i] !== panel) || this.panels.children.length !== panels.length)
+      this.panels.replaceChildren(...panels);
   }
 
   // Each tab shows how many of its leg's horses the ticket marks.

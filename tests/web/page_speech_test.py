@@ -15,8 +15,10 @@ value, both results in one utterance after Return on "Hesapla" (twice), the
 message when a field is empty and the button the focus comes back to, a pool
 still heard after that, the hippodrome box's completion, and its list's
 options with their positions (Orca set to speak positions, as a user who
-wants them sets it), and with two legs to run the matrix of pairs, read down to
-one cell after its column and row headers. It runs in a PID namespace of its own (see
+wants them sets it), the horse tables opened from their button, the one-leg
+table heard with why its row is marked, and with two legs to run a tab for
+each leg, the ticket's cost and chance when a mark changes, and the matrix of
+pairs, read down to one cell after its column and row headers. It runs in a PID namespace of its own (see
 orca_session.py), so it leaves every other Orca alone.
 """
 import os
@@ -179,25 +181,67 @@ def main():
     said = session.key("Down", until="bölü")
     check(re.search(r"İSTANBUL\. \| 3\s+bölü\s+9", joined(said)), "an arrowed option gives its position too", said)
 
-    # Two legs still to run. The example again, the first leg's horses 1 and 2
-    # at 30 and 20, the second's horse 1 at 30 (whole numbers: the keys need
-    # no separator). Cell (20; 30): K a1..a4 x 20 x 30 / 10^12 = 2381.48:
-    # 2381 adet, round(1907864 / 2381) = 801 tl.
+    # The horse tables, opened by keys from their button; with one leg to run,
+    # a horse at the sixth leg's own 10,23, its row marked, and the table
+    # heard with why (the sixth leg said in words).
     session.key("Escape")
     said = move_to("Örnek", key="shift+Tab")
     session.key("Return", until="Örnek değerler yazıldı.")
-    said = move_to("Koşacak ayak sayısı")
+    said = move_to("altıncı koşu")  # the sixth race's field, to hold a whole number a horse can match by keys
+    session.key("ctrl+a", "BackSpace")
+    session.type("10")
+    said = move_to("Hangi at ne verir")
+    check(re.search(r"Hangi at ne verir daraltılmış düğme", joined(said)), "the tables' button is heard closed", said)
+    said = session.key("Return", until="genişlet")
+    check("genişlet" in joined(said), "Return opens them, and that is heard", said)
+    said = move_to("1 numaralı at AGF", group="altıncı koşu")
+    check("altıncı koşu panel" in joined(said), "the open leg's horses are a group named by its leg", said)
+    session.type("10")
+    said = move_to("Hangi at ne verir: 6.koşu")
+    check("Hangi at ne verir ikinokta: 6 koşu bölge" in joined(said), "Tab reaches the table, heard by its caption", said)
+    # Read on by line, past the row to the note under the table: its leg in words.
+    said = []
+    for _ in range(16):
+        said += session.key("Down", until=lambda text: True)
+        if re.search(r"(^|\| )altıncı koşu alanındaki AGF|tablodan çıkılıyor", joined(said)):
+            break
+    said += session.key("Down", until=lambda text: True)
+    # (The marked row's header says it too, after the horse's number.)
+    check(re.search(r"(^|\| )altıncı koşu alanındaki AGF", joined(said)) and not re.search(r"6 koşu alanındaki", joined(said)),
+          "the note under the table says its leg in words", said)
+
+    # Two legs still to run: horses 1 and 2 of the fifth at 30 and 20, horse 1
+    # of the sixth at 30 (whole numbers: the keys need no separator), each leg
+    # in a tab of its own. Cell (20; 30): K a1..a4 x 20 x 30 / 10^12 = 2381.48:
+    # 2381 adet, round(1907864 / 2381) = 801 tl.
+    said = move_to("Koşacak ayak sayısı", key="shift+Tab")
     check("Koşacak ayak sayısı çoklu kutu" in joined(said), "the leg count chooser is heard by its name", said)
-    said = session.type("2", until="5 koşu ve 6 koşu")
-    check("5 koşu ve 6 koşu" in joined(said), "two legs: the pair of legs chosen is heard", said)
+    session.type("2")
+    said = move_to("Koşacak ayaklar")
+    check(re.search(r"Koşacak ayaklar çoklu kutu\. \| beşinci koşu ve altıncı koşu", joined(said)),
+          "two legs: the pair of legs chosen is heard in words", said)
+    said = move_to("beşinci koşu")
+    check(re.search(r"beşinci koşu.*sekme", joined(said)), "the fifth leg's tab is heard in words", said)
     said = move_to("1 numaralı at AGF", group="beşinci koşu")
-    check("beşinci koşu panel" in joined(said), "the first leg's horses are a group named by its leg", said)
+    check("beşinci koşu panel" in joined(said), "its horses are a group named by its leg", said)
     session.type("30")
     move_to("2 numaralı at AGF")
     session.type("20")
+    said = move_to("2 numaralı at kuponda")
+    said = session.key("space", until="isabet")
+    move_to("beşinci koşu", key="shift+Tab")
+    said = session.key("Right", until="altıncı koşu")
+    check(re.search(r"altıncı koşu.*sekme", joined(said)), "the arrow key moves to the sixth leg's tab", said)
     said = move_to("1 numaralı at AGF", group="altıncı koşu")
-    check("altıncı koşu panel" in joined(said), "and the second leg's by its own", said)
+    check("altıncı koşu panel" in joined(said), "and Tab into its horses, a group named by its leg", said)
+    session.key("ctrl+a", "BackSpace")
     session.type("30")
+    # A mark changed: the ticket's combinations, cost and chance are heard.
+    # The fifth leg's 20 of 50 and the sixth's 30 of 30: a chance of 40 %.
+    move_to("1 numaralı at kuponda")
+    said = session.key("space", until="isabet")
+    check(re.search(r"Kombinasyon 1, kupon bedeli birim fiyat girilmedi, AGF'ye göre isabet şansı.*40", joined(said)),
+          "marking a horse, the ticket's cost and chance are heard", said)
     said = move_to("Hangi ikili ne verir: 5.koşu ve 6.koşu")
     check("Hangi ikili ne verir ikinokta: 5 koşu ve 6 koşu bölge" in joined(said), "Tab reaches the matrix, heard by its caption", said)
     # Read on by line, as in any table: the column's header, the row's, then the cell.

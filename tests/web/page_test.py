@@ -105,6 +105,9 @@ class PageTest(unittest.TestCase):
     def focused_id(self):
         return self.driver.execute_script("return document.activeElement && document.activeElement.id")
 
+    def wait_for_element(self, element_id):
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return !!document.getElementById(arguments[0])", element_id))
+
     def open_tables(self):
         """The horse tables opened by their button (a first visit shows them closed)."""
         if self.el("willPaysToggle").get_attribute("aria-expanded") != "true":
@@ -638,7 +641,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 5.koşu")
         # On through the other horses to the table itself, which takes the focus
         # (it scrolls sideways where a screen is narrow) and is named by its caption.
-        for _ in range(80):
+        for _ in range(140):
             if self.focused_id() == "willPaysRegion":
                 break
             tab()
@@ -870,27 +873,32 @@ class PageTest(unittest.TestCase):
         self.paste("horse4_1", "12,05")  # any later change keeps the chosen legs
         self.assertEqual(self.matrix()["caption"], "Hangi ikili ne verir: 4.koşu ve 5.koşu")
         self.assertEqual(self.matrix()["rows"][0][1][1], "dördüncü koşu 1")
-        self.assertEqual(self.el("leg4").find_element(By.TAG_NAME, "legend").text, "Atların AGF %: dördüncü koşu")
+        self.assertEqual(self.driver.execute_script("return document.querySelector('#leg4 legend').textContent"), "Atların AGF %: dördüncü koşu")
         self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")
         self.el("legCount").send_keys("1")
         self.assertIsNone(self.matrix())
         self.assertFalse(self.el("legTabs").is_displayed())
         self.assertEqual(self.el("openLeg").get_attribute("value"), "6")
-        # Horse 2's 23,14 in race 6 beside race 5's own 23,14: K a1..a4 x 23,14 x 23,14 / 10^12
-        # = 2125.31: 2125 adet, round(897.82) = 898 tl.
-        self.assertEqual(self.table_rows()[1], [["2", "23,14", "2125 adet", "898 tl"], False])
+        # Race 6's own card again: horse 2's 12,05 with the example's other legs,
+        # K a1..a5 x 12,05 / 10^12 = 939.58 x 12,05 / 10,23 = 1106.74: 1107 adet, round(1723.46) = 1723 tl.
+        self.assertEqual(self.table_rows()[1], [["2", "12,05", "1107 adet", "1723 tl"], False])
         # Reloaded with one leg, the other legs' cards are not made; kept all the same, they are there when their legs run.
         self.load()
         self.assertIsNone(self.driver.execute_script("return document.getElementById('horse5_2')"))
         self.paste("horse6_5", "4")  # a change keeps the page's state, the unseen legs in it
         self.load()
         self.el("legCount").send_keys("2")
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")  # the pair chosen last for two legs
+        self.el("legTab5").click()
+        self.wait_for_element("horse5_1")
         self.assertEqual([self.el(f"horse5_{h}").get_attribute("value") for h in range(1, 4)], ["30", "23,14", "9,5"])
         # Temizle clears the cards of legs not made in this visit too.
         self.el("legCount").send_keys("1")
         self.load()
         self.menu("emizle1")
         self.el("legCount").send_keys("2")
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "5,6")  # Temizle forgot the pair chosen
+        self.wait_for_element("horse5_1")
         self.assertEqual([self.el(f"horse5_{h}").get_attribute("value") for h in range(1, 4)], ["", "", ""])
 
     def test_typing_over_a_selection_replaces_it(self):
@@ -931,7 +939,8 @@ class PageTest(unittest.TestCase):
             ("edit1", "12", "34", "1234"),
             ("horse6_1", "", "1x", ""),
             ("horse6_1", "", "10,23", "10,23"),
-            ("unitPrice", "1,2", "55", "1,25"),  # kuruş: two decimals at most
+            ("unitPrice", "1,2", "5", "1,25"),
+            ("unitPrice", "1,25", "5", "1,25"),  # kuruş: two decimals at most
             ("misli", "", "0", ""),              # 1 at least
         ]
         self.open()

@@ -101,11 +101,13 @@ std::string SetCards(Random& r, const std::string& sep, bool hostile, int horses
         for (int horse = 1; horse <= 24; ++horse) {
             std::string agf = horse > horses || Uniform(r, 0, ticket ? 5 : 2) == 0 ? "" : Leg(r, sep, hostile, Uniform(r, 0, 1));
             if (horse <= horses && (ticket ? Uniform(r, 0, 2) == 0 : extreme != 2 && extreme != 3 && Uniform(r, 0, 1)))
-                agf = ticket ? std::to_string(Uniform(r, 1, 40)) : std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
+                agf = ticket ? std::to_string(Uniform(r, 1, 40))
+                             : std::to_string(Uniform(r, 50, 99)) + sep + std::to_string(Uniform(r, 10, 99));
             if (horse <= horses && !current.empty() && Uniform(r, 0, 3) == 0) agf = current;
             const int scratched = Uniform(r, 0, ticket ? 6 : 5) == 0 ? 1 : 0;
             // Eküris mostly of horses with an AGF, so that most cards hold together.
-            const int ekuri = Uniform(r, 0, ticket ? 4 : 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
+            const int ekuri =
+                Uniform(r, 0, ticket ? 4 : 3) == 0 && (hostile || !agf.empty()) ? Uniform(r, hostile ? -1 : 1, hostile ? 6 : 4) : 0;
             const int marked = Uniform(r, 0, 2) != 0 ? 1 : 0;
             altili_set_card_horse(race, horse, agf.c_str(), scratched, ekuri, marked);
             json += (horse > 1 ? ",{\"agf\":" : "{\"agf\":") + Json(agf) + ",\"scratched\":" + std::to_string(scratched) +
@@ -185,9 +187,9 @@ int main(int argc, char** argv)
             const std::array<const char*, 6> r6{races[0].c_str(), races[1].c_str(), races[2].c_str(),
                                                 races[3].c_str(), races[4].c_str(), races[5].c_str()};
             line += ",\"answer\":" + Json(pair ? altili_pair_pays(pool, openRace, secondRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5],
-                                                                 amount.c_str(), place.c_str(), divisor, sep.c_str())
-                                              : altili_will_pays(pool, openRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5], amount.c_str(),
-                                                                 place.c_str(), divisor, sep.c_str()));
+                                                                  amount.c_str(), place.c_str(), divisor, sep.c_str())
+                                               : altili_will_pays(pool, openRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5], amount.c_str(),
+                                                                  place.c_str(), divisor, sep.c_str()));
         } else if (kind == 9 && Uniform(r, 0, 1) == 0) {
             // A ticket over any legs still to run, with cards of eküris and
             // scratched horses, marks on any of them, and any unit price.
@@ -207,8 +209,8 @@ int main(int argc, char** argv)
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
                     Json(sep) + "]" + SetCards(r, sep, hostile, horses, 0, "", true);
             line += ",\"answer\":" + Json(altili_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(),
-                                                         races[3].c_str(), races[4].c_str(), races[5].c_str(), amount.c_str(),
-                                                         place.c_str(), divisor, price.c_str(), misli.c_str(), sep.c_str()));
+                                                        races[3].c_str(), races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(),
+                                                        divisor, price.c_str(), misli.c_str(), sep.c_str()));
         } else if (kind == 11) {
             // A column of numbers, or a table of them, pasted into a horse's field.
             std::string pasted;
@@ -216,8 +218,8 @@ int main(int argc, char** argv)
                 pasted += Pick(r, {"10,23", "5.4", "\n", "\r\n", "\t", "\t", " ", "x", "123456", "😀", "1.koşu", ""});
             const int firstHorse = Uniform(r, 0, 25), legs = Uniform(r, 0, 6);
             if (Uniform(r, 0, 1))
-                line = "{\"call\":\"spreadTable\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) + "," + std::to_string(legs) +
-                       "],\"answer\":" + Json(altili_spread_table(pasted.c_str(), firstHorse, legs));
+                line = "{\"call\":\"spreadTable\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) + "," +
+                       std::to_string(legs) + "],\"answer\":" + Json(altili_spread_table(pasted.c_str(), firstHorse, legs));
             else
                 line = "{\"call\":\"spreadPaste\",\"args\":[" + Json(pasted) + "," + std::to_string(firstHorse) +
                        "],\"answer\":" + Json(altili_spread_paste(pasted.c_str(), firstHorse));
