@@ -393,6 +393,36 @@ private slots:
         QCOMPARE(table->Table->rowCount(), 4);
     }
 
+    // The substitute chooser's first choice names the horse the default
+    // takes, whichever horse is named instead, and follows the AGFs.
+    void theDefaultChoiceNamesItsHorse()
+    {
+        TWindow w;
+        w.user.ChoosePool(1);
+        w.user.Example();
+        TWillPaysForm* table = OpenTable(w);
+        TypeText(Horse(*table, 1), "30");
+        TypeText(Horse(*table, 2), "40");
+        TypeText(Horse(*table, 3), "10");
+        Leg(*table)->ScratchedBox(3)->click();
+        QComboBox* substitute = Leg(*table)->Substitute;
+        QCOMPARE(substitute->itemText(0), QString("En yüksek AGF (2)"));
+        // Horse 1 named: the default's choice still names horse 2, and horse 1 takes the scratched 10.
+        substitute->setCurrentIndex(substitute->findData(1));
+        QCOMPARE(substitute->itemText(0), QString("En yüksek AGF (2)"));
+        QCOMPARE(Row(*table, 0).mid(0, 2), (QStringList{"1", "40 (koşmazlar dahil)"}));
+        // Horse 1 at 50: the highest AGF now, so the default's choice names it; horse 1 stays named.
+        w.user.Retype(Horse(*table, 1), "50");
+        QCOMPARE(substitute->itemText(0), QString("En yüksek AGF (1)"));
+        QCOMPARE(substitute->currentData().toInt(), 1);
+        // Horse 2 at 60: it again.
+        w.user.Retype(Horse(*table, 2), "60");
+        QCOMPARE(substitute->itemText(0), QString("En yüksek AGF (2)"));
+        // No running horse with an AGF: the default names none.
+        for (int horse : {1, 2}) w.user.Retype(Horse(*table, horse), QString());
+        QCOMPARE(substitute->itemText(0), QString("En yüksek AGF"));
+    }
+
     // Every change the table depends on, each from the six-leg example with
     // horses 1 (10,23) and 2 (12,5) in the open sixth leg: afterwards the
     // rows are what "Hesapla" gives then, and each change moves them.

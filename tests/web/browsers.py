@@ -23,13 +23,18 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 PUPPETEER = HERE / "node_modules" / "puppeteer-core" / "lib" / "esm" / "puppeteer" / "puppeteer-core.js"
 
 
-def start(engine, profile, width=1280, height=800, language="tr-TR"):
+def start(engine, profile, width=1280, height=800, language="tr-TR", scheme="light"):
+    """A browser of the engine; scheme "dark" as a device in dark mode has it
+    (Chromium's emulation, GTK's dark theme for WebKitGTK, Firefox's override)."""
     if engine == "chromium":
-        return _chromium(profile, width, height, language)
+        driver = _chromium(profile, width, height, language)
+        if scheme == "dark":
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        return driver
     if engine == "webkit":
-        return _webkit(width, height, language)
+        return _webkit(width, height, language, scheme)
     if engine == "firefox":
-        return FirefoxDriver(profile, width, height, language)
+        return FirefoxDriver(profile, width, height, language, scheme)
     raise ValueError(f"no engine {engine}")
 
 
@@ -52,7 +57,7 @@ def _chromium(profile, width, height, language):
 _locales = None
 
 
-def _webkit(width, height, language):
+def _webkit(width, height, language, scheme="light"):
     """WebKitGTK takes its language from the C library's locale; a private copy
     of it is made once, so the machine needs no locale installed."""
     global _locales
@@ -65,6 +70,8 @@ def _webkit(width, height, language):
     # environment, which MiniBrowser inherits: the locale is set for the start only.
     saved = dict(os.environ)
     os.environ.update(LOCPATH=_locales, LANG=locale, LC_ALL=locale, LANGUAGE=language.split("-")[0])
+    if scheme == "dark":
+        os.environ["GTK_THEME"] = "Adwaita:dark"  # WebKitGTK's pages then prefer the dark scheme
     try:
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
@@ -80,11 +87,11 @@ def _webkit(width, height, language):
 class FirefoxDriver:
     """Firefox ESR over WebDriver BiDi, with the calls the tests make."""
 
-    def __init__(self, profile, width, height, language):
+    def __init__(self, profile, width, height, language, scheme="light"):
         self.process = subprocess.Popen(["node", str(HERE / "firefox_bridge.mjs"), PUPPETEER.as_uri()],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
         self.version = self.call("launch", language=f"{language},{language.split('-')[0]}", width=width, height=height,
-                                 profile=str(profile))
+                                 profile=str(profile), dark=scheme == "dark")
         self.switch_to = _SwitchTo(self)
 
     def call(self, op, **args):

@@ -54,10 +54,14 @@ function script(body, args) {
 }
 
 const handlers = {
-  async launch({ language, width, height, profile }) {
+  async launch({ language, width, height, profile, dark }) {
     browser = await puppeteer.launch({
       browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true, userDataDir: profile,
-      extraPrefsFirefox: { "intl.accept_languages": language, "intl.locale.requested": language },
+      extraPrefsFirefox: {
+        "intl.accept_languages": language, "intl.locale.requested": language,
+        // 0: pages see a device in dark mode.
+        ...(dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {}),
+      },
     });
     page = (await browser.pages())[0] ?? (await browser.newPage());
     await page.setViewport({ width, height });

@@ -11,6 +11,7 @@ the form's. The page is served from 127.0.0.1 by a server this test starts and
 stops, as a bettor's browser would get it from any static host. A case that an
 engine cannot run is skipped there with its reason, never silently.
 """
+import json
 import pathlib
 import shutil
 import sys
@@ -37,8 +38,8 @@ MISSING = "Lütfen gerekli alanların tümünü doldurunuz."
 RACE_CARD = "18,42\n12,05\n10,23\n9,87\n8,11\n7,50\n6,93\n5,40\n5x\n4,12\n3,75\n2,98\n2,31\n1,88\n"
 
 
-def start_browser(profile, width=1280, height=800, language="tr-TR"):
-    return browsers.start(ENGINE, profile, width, height, language)
+def start_browser(profile, width=1280, height=800, language="tr-TR", scheme="light"):
+    return browsers.start(ENGINE, profile, width, height, language, scheme)
 
 
 def only_in(*engines, why):
@@ -901,6 +902,270 @@ class PageTest(unittest.TestCase):
         self.wait_for_element("horse5_1")
         self.assertEqual([self.el(f"horse5_{h}").get_attribute("value") for h in range(1, 4)], ["", "", ""])
 
+    # ---- the horse tables on demand, the legs to run and the ticket --------
+
+    def rects(self, selector):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll(arguments[0])].map(e => { const r = e.getBoundingClientRect();"
+            " return [e.id || e.textContent, Math.round(r.x), Math.round(r.y), Math.round(r.width), Math.round(r.height)]; })", selector)
+
+    @only_in("chromium", "webkit", why=KEYS_PRESS_BUTTONS)
+    def test_the_tables_open_by_keyboard_alone(self):
+        self.open()
+        # Closed on a first visit, and nothing of them made.
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "false")
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-controls"), "willPaysBody")
+        self.assertFalse(self.el("willPaysBody").is_displayed())
+        self.assertEqual(self.driver.execute_script("return document.getElementById('willPaysBody').children.length"), 0)
+        self.choose_pool(1)
+        above = self.rects("#Form1 input, #Form1 button, #Form1 label, #willPaysToggle")
+        actions = browsers.actions(self.driver)
+        for _ in range(30):
+            if self.focused_id() == "willPaysToggle":
+                break
+            actions.send_keys(Keys.TAB).perform()
+        self.assertEqual(self.focused_id(), "willPaysToggle")
+        # Enter opens them: the state says so, the focus stays on the button, nothing above it moves.
+        actions.send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.assertTrue(self.el("willPaysBody").is_displayed())
+        self.assertEqual(self.focused_id(), "willPaysToggle")
+        self.assertEqual(self.rects("#Form1 input, #Form1 button, #Form1 label, #willPaysToggle"), above)
+        # Made now: the choosers and the open leg's card.
+        self.assertTrue(self.el("legCount").is_displayed())
+        self.assertTrue(self.el("horse6_1").is_displayed())
+        # Space closes them, and opens them again; Tab then goes into them.
+        actions.send_keys(Keys.SPACE).perform()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "false")
+        self.assertFalse(self.el("willPaysBody").is_displayed())
+        actions.send_keys(Keys.SPACE).perform()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        actions.send_keys(Keys.TAB).perform()
+        self.assertEqual(self.focused_id(), "legCount")
+
+    def test_the_tables_stay_open_across_a_reload_and_temizle(self):
+        self.open()
+        self.open_tables()
+        self.load()
+        # Open at once on the next visit, made without a click.
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.assertTrue(self.el("legCount").is_displayed())
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.menu("emizle1")
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.load()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        # Closed, they stay closed.
+        self.el("willPaysToggle").click()
+        self.load()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "false")
+        self.assertFalse(self.el("willPaysBody").is_displayed())
+
+    def ticket(self):
+        """The ticket's figures as seen: each line's caption, value and the horses that give it."""
+        return self.driver.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll('#ticketFigures .figure:not([hidden])')].map(f =>"
+            " [f.querySelector('dt').textContent, [f.querySelector('dd').firstChild?.textContent ?? '',"
+            " f.querySelector('.detail')?.textContent ?? '']]))")
+
+    # Three legs to run after the example's first three legs, K = 54,510,400,
+    # a1..a3 = 5,75 x 5,42 x 75,49; race 4: 30, 20; race 5: 23,14, 40; race 6:
+    # 10,23, 30. Worked in exact decimals, N = round(K a1..a3 s4 s5 s6 / 10^12)
+    # and P = round(1907864 / N):
+    #   30 40 30: 4617 adet, 413 tl      30 23,14 30: 2671 adet, 714 tl
+    #   30 23,14 10,23: 911 adet, 2094 tl      20 23,14 10,23: 607 adet, 3143 tl
+    # Every horse marked: 8 combinations, all of the chance; rising by return,
+    # the weights 36000, 24000, 20826 of 127006 first pass half at 714.
+    # Four horses marked (4: 1; 5: 1; 6: 1, 2): 2 combinations, the chance
+    # 30/50 x 23,14/63,14 = 0.21989 (1 in 4.55); of 20826 and 7101.67, 714 holds half.
+    TICKETS = [
+        ("every horse, misli 2", None, "1,25", "2",
+         {"Kombinasyon": ["8", ""], "Kupon bedeli": ["20 tl", ""], "İsabet şansı (AGF'ye göre)": ["%100 (1 / 1)", ""],
+          "En düşük ödeme": ["826 tl", "4.koşu 1, 5.koşu 2, 6.koşu 2"], "Ortanca ödeme": ["1428 tl", "4.koşu 1, 5.koşu 1, 6.koşu 2"],
+          "En yüksek ödeme": ["6286 tl", "4.koşu 2, 5.koşu 1, 6.koşu 1"], "Bedelinden fazla ödeme şansı": ["%100", "(%100)"]}),
+        ("four horses", {4: (1,), 5: (1,), 6: (1, 2)}, "0,5", "1",
+         {"Kombinasyon": ["2", ""], "Kupon bedeli": ["1 tl", ""], "İsabet şansı (AGF'ye göre)": ["%22 (1 / 4,5)", ""],
+          "En düşük ödeme": ["714 tl", "4.koşu 1, 5.koşu 1, 6.koşu 2"], "Ortanca ödeme": ["714 tl", "4.koşu 1, 5.koşu 1, 6.koşu 2"],
+          "En yüksek ödeme": ["2094 tl", "4.koşu 1, 5.koşu 1, 6.koşu 1"], "Bedelinden fazla ödeme şansı": ["%22", "(%100)"]}),
+    ]
+
+    def test_a_ticket_over_three_legs(self):
+        for name, marks, price, misli, figures in self.TICKETS:
+            with self.subTest(ticket=name):
+                self.open()
+                self.choose_pool(1)
+                self.menu("rnek1")
+                self.open_tables()
+                self.el("legCount").send_keys("3")
+                self.wait_for_element("legTab4")
+                self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5,6")
+                self.assertEqual(self.el("ticketHint").text, "Kupon için her koşacak ayakta oynadığınız atları işaretleyin.")
+                # A table of three columns, as a spreadsheet copies it, pasted by Ctrl+V into the
+                # fourth leg's first horse fills the three legs.
+                self.paste_by_keys("horse4_1", "30\t23,14\t10,23\r\n20\t40\t30\r\n")
+                self.assertEqual(self.el("pasteNotice").text, "3 ayakta 6 atın AGF'si yazıldı.")
+                for race in (4, 5, 6):
+                    self.el(f"legTab{race}").click()
+                    if marks is None:
+                        self.el(f"allHorses{race}").click()
+                    else:
+                        for horse in marks[race]:
+                            self.el(f"mark{race}_{horse}").click()
+                self.assertEqual(self.driver.execute_script(
+                    "return [...document.querySelectorAll('#legTabs .badge')].map(b => b.textContent)"),
+                    ["2", "2", "2"] if marks is None else ["1", "1", "2"])
+                self.assertEqual(self.ticket()["Kupon bedeli"], ["birim fiyat girilmedi", ""])
+                self.el("unitPrice").send_keys(price)
+                self.paste("misli", misli)
+                self.assertEqual(self.ticket(), figures)
+                # The chart's table holds the bars' figures: a row per bar, each bar as tall as its share of the tallest.
+                bars = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#ticketChart rect.bar')].map(r => Number(r.getAttribute('height')))")
+                rows = self.driver.execute_script(
+                    "return [...document.getElementById('ticketChartTable').tBodies[0].rows].map(r => [r.cells[0].textContent,"
+                    " Number(r.cells[1].textContent.slice(1).replace(',', '.'))])")
+                self.assertEqual(len(bars), len(rows))
+                self.assertGreater(len(rows), 1)
+                tallest = max(share for _, share in rows)
+                for height, (label, share) in zip(bars, rows):
+                    self.assertAlmostEqual(height / max(bars), share / tallest, delta=0.01, msg=label)
+                # A reload keeps it all; Temizle clears it.
+                self.load()
+                self.assertEqual(self.el("unitPrice").get_attribute("value"), price)
+                self.assertEqual(self.el("misli").get_attribute("value"), misli)
+                self.assertEqual(self.ticket(), figures)
+                self.menu("emizle1")
+                self.assertEqual(self.el("unitPrice").get_attribute("value"), "")
+                self.assertEqual(self.el("misli").get_attribute("value"), "1")
+                self.assertEqual(self.el("openLeg").get_attribute("value"), "6")
+                self.assertTrue(self.el("ticketHint").is_displayed())
+
+    def test_six_legs_on_a_phone(self):
+        self.narrow(360)
+        try:
+            self.choose_pool(1)
+            self.open_tables()
+            self.el("legCount").send_keys("6")
+            self.wait_for_element("legTab1")
+            self.paste_by_keys("horse1_1", "".join(f"{h + 1}0\t{h + 2}0\t{h + 3}0\t{h + 4}0\t{h + 5}0\t{h + 1}5\n" for h in range(4)))
+            self.assertEqual(self.el("pasteNotice").text, "6 ayakta 24 atın AGF'si yazıldı.")
+            for race in range(1, 7):
+                self.el(f"legTab{race}").click()
+                self.el(f"mark{race}_1").click()
+                self.assertEqual(self.el(f"horse{race}_4").get_attribute("value"), f"{race + 3}0" if race < 6 else "45")
+            # 1 combination; no amount yet, so no returns: the chance stands.
+            self.assertEqual(self.ticket()["Kombinasyon"], ["1", ""])
+            self.assertLessEqual(self.driver.execute_script(
+                "return document.documentElement.scrollWidth - document.documentElement.clientWidth"), 0)
+        finally:
+            if ENGINE == "webkit":
+                self.driver.switch_to.default_content()
+            self.driver.set_window_size(1280, 800)
+
+    # Two legs to run, each with a scratched horse and a named substitute
+    # other than the default, worked apart from the page: the fifth leg's
+    # horse 3 (10) scratched counts for horse 2, named (20 + 10 = 30), not for
+    # horse 1 (30, the default); the sixth's horse 3 (8) for horse 4, named
+    # (12 + 8 = 20), not for horse 1 (40). With the example's first four legs,
+    # N = round(K a1..a4 s5 s6 / 10^12), P = round(1907864 / N):
+    #   30 x 40: 4762.97, 4763 adet, 401 tl    30 x 25: 2976.86, 2977 adet, 641 tl
+    #   30 x 20: 2381.48, 2381 adet, 801 tl     5 x 40: 793.83, 794 adet, 2403 tl
+    #    5 x 25: 496.14, 496 adet, 3846 tl      5 x 20: 396.91, 397 adet, 4806 tl
+    def test_the_matrix_with_a_named_substitute_in_each_leg(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.open_tables()
+        self.el("legCount").send_keys("2")
+        self.wait_for_element("horse5_1")
+        for race, agfs, substitute in ((5, ("30", "20", "10", "5"), "2"), (6, ("40", "25", "8", "12"), "4")):
+            self.el(f"legTab{race}").click()
+            for horse, agf in enumerate(agfs, start=1):
+                self.paste(f"horse{race}_{horse}", agf)
+            self.el(f"scratched{race}_3").click()
+            self.el(f"substitute{race}").send_keys(substitute)
+            self.assertEqual(self.el(f"substitute{race}").get_attribute("value"), substitute)
+        matrix = self.matrix()
+        self.assertEqual([row[1][1] for row in matrix["rows"]], ["beşinci koşu 1", "beşinci koşu 2", "beşinci koşu 4"])
+        self.assertEqual([column[1] for column in matrix["columns"]], ["altıncı koşu 1", "altıncı koşu 2", "altıncı koşu 4"])
+        shares = self.driver.execute_script(
+            "const t = document.getElementById('pairPaysTable');"
+            "return [[...t.tBodies[0].rows].map(r => r.cells[0].querySelector('.share').textContent),"
+            " [...t.tHead.rows[0].cells].slice(1).map(c => c.querySelector('.share').textContent)]")
+        self.assertEqual(shares, [["30", "30", "5"], ["40", "25", "20"]])
+        self.assertEqual([[cell[1] for cell in row[2:]] for row in matrix["rows"]], [
+            ["401 tl, 4763 adet", "641 tl, 2977 adet", "801 tl, 2381 adet"],
+            ["401 tl, 4763 adet", "641 tl, 2977 adet", "801 tl, 2381 adet"],
+            ["2403 tl, 794 adet", "3846 tl, 496 adet", "4806 tl, 397 adet"]])
+
+    # A change that keeps a cell's payout but moves its count: race 1 at
+    # 5,751 for 5,75 takes the cell (20; 30) from 2381.48 to 2381.90, so from
+    # 2381 to 2382 adet, and 1907864 / 2382 = 800.95 still rounds to 801 tl.
+    def test_a_cells_heard_name_follows_its_count(self):
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.open_tables()
+        self.el("legCount").send_keys("2")
+        self.wait_for_element("horse5_1")
+        self.paste("horse5_1", "20")
+        self.el("legTab6").click()
+        self.paste("horse6_1", "30")
+        self.assertEqual(self.matrix()["rows"][0][2][:2], ["801 tl", "801 tl, 2381 adet"])
+        self.paste("edit2", "5,751")
+        self.assertEqual(self.matrix()["rows"][0][2][:2], ["801 tl", "801 tl, 2382 adet"])
+
+    def test_the_legs_to_run_follow_a_pool_without_them(self):
+        self.open()
+        self.choose_pool(1)
+        self.open_tables()
+        self.el("legCount").send_keys("2")
+        self.wait_for_element("legTab5")
+        self.driver.execute_script("const s = document.getElementById('openLeg'); s.value = '2,4';"
+                                   "s.dispatchEvent(new Event('change', {bubbles: true}));")
+        self.assertEqual(self.driver.execute_script("return [...document.querySelectorAll('#legTabs [role=tab]')].map(t => t.id)"),
+                         ["legTab2", "legTab4"])
+        # The four-leg pool runs races 3 to 6: race 2 is none of its legs, so its last two run.
+        self.choose_pool(3)
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "5,6")
+        self.assertEqual(self.matrix() and self.matrix()["caption"], None)  # no horses yet: no matrix
+        self.assertEqual(self.driver.execute_script("return [...document.querySelectorAll('#legTabs [role=tab]')].map(t => t.id)"),
+                         ["legTab5", "legTab6"])
+        # Back in the six-leg pool the pair chosen there runs again.
+        self.choose_pool(1)
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "2,4")
+
+    def test_a_kept_state_at_its_edges(self):
+        """A state kept by this version with an eküri at the last number
+        accepted comes back; one past it, or a state of another version, is
+        passed over; the version before this one comes back on its races."""
+        self.open()
+        self.choose_pool(1)
+        self.open_tables()
+        self.paste("horse6_1", "30")
+        kept = self.driver.execute_script("return localStorage.getItem('altili-ne-verir.form')")
+        for version, ekuri, comes_back in ((2, 4, True), (2, 5, False), (3, False, False), ("2", False, False), (True, False, False)):
+            with self.subTest(version=version, ekuri=ekuri):
+                self.driver.execute_script(
+                    "const s = JSON.parse(arguments[0]); s.version = arguments[1];"
+                    "if (arguments[2] !== false) s.cards[5].horses[0].ekuri = arguments[2];"
+                    "localStorage.setItem('altili-ne-verir.form', JSON.stringify(s));", kept, version, ekuri)
+                self.load()
+                self.assertEqual(self.el("RadioButton1").is_selected(), comes_back)
+                if comes_back:
+                    self.assertEqual(self.el("horse6_1").get_attribute("value"), "30")
+                    self.assertEqual(self.el("ekuri6_1").get_attribute("value"), str(ekuri))
+        # The first version kept one open leg's card (and a second): it comes back on its race.
+        first = {"version": 1, "pool": 0, "races": ["5,75", "5,42", "75,49", "30,95", "23,14", ""], "amount": "1907864",
+                 "hippodrome": "ADANA", "poolDivisor": 7, "openRace": 5, "legCount": 1, "openRaces": [0, 0], "substitute": 0,
+                 "horses": [{"agf": "23,14" if h == 0 else "", "scratched": False, "ekuri": 0} for h in range(24)]}
+        self.driver.execute_script("localStorage.clear(); localStorage.setItem('altili-ne-verir.form', arguments[0])", json.dumps(first))
+        self.load()
+        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+        self.assertEqual(self.el("openLeg").get_attribute("value"), "5")
+        self.assertEqual(self.el("horse5_1").get_attribute("value"), "23,14")
+
     def test_typing_over_a_selection_replaces_it(self):
         cases = [
             # field, text, selection, typed key, text afterwards
@@ -1166,6 +1431,54 @@ class FullStopLanguageTest(unittest.TestCase):
             row = driver.execute_script("return [...document.getElementById('willPaysTable').tBodies[0].rows[0].cells].map(c => c.textContent)")
             self.assertEqual(row[1:], ["10.23", "940 adet", "2030 tl"])
             self.assertEqual(el("agfSum").text, "10.23")
+        finally:
+            driver.quit()
+            server.stop()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+class DarkSchemeTest(unittest.TestCase):
+    """A device in dark mode: the page in its dark palette, readable."""
+
+    def test_the_page_in_the_dark_scheme(self):
+        server = Server(SITE)
+        profile = tempfile.mkdtemp(prefix="altili-dark-")
+        driver = start_browser(profile, scheme="dark")
+        try:
+            driver.get(server.url)
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+            self.assertTrue(driver.execute_script("return matchMedia('(prefers-color-scheme: dark)').matches"))
+            el = lambda element_id: driver.find_element(By.ID, element_id)  # noqa: E731
+            el("RadioButton1").click()
+            el("rnek1").click()
+            el("Button1").click()
+            WebDriverWait(driver, 5).until(lambda d: el("Label14").text == "940 adet")
+            el("willPaysToggle").click()
+            el("legCount").send_keys("2")
+            WebDriverWait(driver, 5).until(lambda d: d.execute_script("return !!document.getElementById('horse5_1')"))
+            for race, agf in ((5, "23,14"), (6, "10,23")):
+                el(f"legTab{race}").click()
+                driver.execute_script("const f = document.getElementById(arguments[0]); f.value = arguments[1];"
+                                      "f.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', bubbles: true}));",
+                                      f"horse{race}_1", agf)
+                el(f"mark{race}_1").click()
+            # Light text on a dark page, fields and tables alike.
+            luminance = driver.execute_script(
+                "const l = (c) => { const [r, g, b] = c.match(/\\d+/g).map(Number); return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255; };"
+                "const s = (id, p) => getComputedStyle(document.getElementById(id))[p];"
+                "return [l(getComputedStyle(document.documentElement).backgroundColor), l(getComputedStyle(document.body).color),"
+                " l(s('edit2', 'backgroundColor')), l(s('pairPaysTable', 'backgroundColor'))]")
+            self.assertLess(luminance[0], 0.2)
+            self.assertGreater(luminance[1], 0.8)
+            self.assertLess(luminance[2], 0.2)
+            self.assertLess(luminance[3], 0.2)
+            if ENGINE == "chromium":
+                driver.execute_script(AXE)
+                violations = driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map("
+                    "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ') + ' ' + n.failureSummary).join(', '))));")
+                self.assertEqual(violations, [])
         finally:
             driver.quit()
             server.stop()
