@@ -422,7 +422,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(self.matrix()["rows"]), 2)
         self.assertEqual(self.axe_violations(), [])
         # Three legs: the ticket with its marks, figures and chart.
-        self.el("legCount").send_keys("3")
+        # By arrows, not "3", which type-ahead would join to the "2" typed above on a fast machine.
+        self.el("legCount").send_keys(Keys.HOME, Keys.DOWN, Keys.DOWN)
+        self.wait_for_element("horse4_1")
         self.paste("horse4_1", "30,95")
         for race, horse in ((4, 1), (5, 1), (5, 2), (6, 1), (6, 2)):
             self.el(f"legTab{race}").click()
