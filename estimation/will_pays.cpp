@@ -384,7 +384,11 @@ std::string CurrentRowNote(std::string_view raceLabel) { return std::string(race
 
 std::string LegGroupTitle(int race, bool spoken)
 {
-    return std::string(HorseAgfsCaption) + ": " + (spoken ? SpokenRaceLabel(race) : RaceLabel(race));
+    // Appended in place: GCC 12 takes the chain of + on a temporary for a copy out of bounds.
+    std::string title(HorseAgfsCaption);
+    title += ": ";
+    title += spoken ? SpokenRaceLabel(race) : RaceLabel(race);
+    return title;
 }
 
 std::string OpenLegsLabel(std::span<const int> races, bool spoken)

@@ -16,6 +16,7 @@ Every process it starts is also ended by its id.
 """
 import os
 import pathlib
+import shutil
 import signal
 import subprocess
 import sys
@@ -103,17 +104,18 @@ GenericLanguage "tr" "tr" "utf-8"
                     os.kill(pid, signal.SIGTERM)
             except (OSError, ValueError):
                 pass
+        # The session's folder (its locale, configuration and speech) is kept
+        # only for a run that failed, where it tells what was heard.
+        if self.failures or sys.exc_info()[0] is not None:
+            print(f"kept for a look: {self.work}", flush=True)
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)
 
     def _new_lines(self):
         data = self.spoken.read_bytes() if self.spoken.exists() else b""
         end = data.rfind(b"\n") + 1
         fresh, self._read = data[self._read:end], end
         return [line for line in fresh.decode("utf-8", errors="replace").splitlines() if line.strip()]
-
-    def heard(self, wait=1.5):
-        """What was spoken since the last call, after a fixed wait."""
-        time.sleep(wait)
-        return self._new_lines()
 
     def hear(self, until=None, timeout=20, quiet=0.6):
         """What is spoken from now: once `until` (a text, or a test on the
@@ -149,3 +151,41 @@ GenericLanguage "tr" "tr" "utf-8"
         print("      heard: " + " | ".join(said), flush=True)
         if not condition:
             self.failures.append(what)
+
+
+class Focus:
+    """Where the keyboard focus is, as the accessibility bus reports it to Orca.
+    A key that moves the focus is followed by the focus event itself, not by
+    a guess at when speech has ended: on a loaded machine Orca's speech for
+    one key can come in pieces, and a piece heard late must not be taken for
+    the next key's."""
+
+    def __init__(self, session):
+        import pyatspi  # only once in the session's own namespace and bus
+
+        self.session = session
+        self.name, self.source, self.moves = None, None, 0
+        pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
+
+    def _focused(self, event):
+        if event.detail1:
+            try:
+                self.name, self.source = event.source.name, event.source
+            except Exception:  # gone already
+                self.name = self.source = None
+            self.moves += 1
+
+    def move(self, *keys, timeout=20):
+        """Presses the keys and waits for the focus to move; the name of where it went."""
+        from gi.repository import GLib
+
+        moves = self.moves
+        self.session.send(*keys)
+        context, deadline = GLib.MainContext.default(), time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            if self.moves > moves:
+                return self.name
+            time.sleep(0.02)
+        return None

@@ -8,7 +8,9 @@ Run on a virtual X server with a private session bus:
 Orca speaks in Turkish into a file. The test plays the six-leg example by
 keys and checks what is spoken: each field once with its name and whole
 value, nothing about its selection when it is left, both results right after
-Return on "Hesapla", and the message when a field is empty. It runs in a PID
+Return on "Hesapla", and the message when a field is empty. Each key that
+moves the focus is followed by the focus event on the accessibility bus and
+then by the speech it brings, not by a fixed wait. It runs in a PID
 namespace of its own (see orca_session.py), so it leaves every other Orca
 alone, and ends every process it starts by its id.
 """
@@ -22,71 +24,63 @@ orca_session.enter_own_pid_namespace()
 program = sys.argv[1]
 session = orca_session.OrcaSession()
 check = session.check
+focus = orca_session.Focus(session)
 
 
-heard = session.heard
-
-
-def key(*keys, wait=1.5):
-    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
-    return heard(wait)
+def tab_until(name, key="Tab", tries=8):
+    """Moves the focus by `key` until it is on the control named `name`,
+    waiting on each focus event and then on its name being spoken; what was
+    heard on the last key."""
+    said = []
+    for _ in range(tries):
+        focused = focus.move(key)
+        said = session.hear(until=focused or None)
+        if focused and name in focused:
+            break
+    return said
 
 
 def main():
     session.start_orca()
-    time.sleep(5)
+    session.hear(timeout=30)  # Orca's greeting: it is listening
     session.start(program, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
-    for _ in range(50):
+    window = []
+    deadline = time.monotonic() + 30
+    while not window and time.monotonic() < deadline:
         window = subprocess.run(["xdotool", "search", "--name", "Altılı ne verir"], capture_output=True, text=True).stdout.split()
-        if window:
-            break
         time.sleep(0.2)
     subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=False)
-    heard(3)
+    session.hear(until="Altılı ne verir", timeout=30)  # the window's title, when it has the focus
 
-    # Tab to the six-leg pool and choose it.
-    for _ in range(6):
-        said = key("Tab")
-        if any("Altılı ganyan" in s for s in said):
-            break
+    said = tab_until("Altılı ganyan", tries=6)
     check(any("Altılı ganyan" in s for s in said), "Tab reaches the six-leg pool", said)
-    key("space")
-    said = key("F10", "Return")  # "Örnek" from the menu
+    session.key("space", until="Altılı ganyan")
+    session.send("F10")
+    said = session.key("Return", until="Örnek")  # "Örnek" from the menu
     # Each race field and the amount: its name with the ordinal in words,
     # and its whole value, never a value cut short.
     for value, name in (("5,75", "Birinci koşu"), ("5,42", "İkinci koşu"), ("75,49", "Üçüncü koşu"), ("30,95", "Dördüncü koşu"),
                         ("23,14", "Beşinci koşu"), ("10,23", "Altıncı koşu"), ("1907864", "Dağıtılacak tutar")):
-        for _ in range(8):
-            said = key("Tab")
-            if any(name in s for s in said):
-                break
+        said = tab_until(name)
         values = [s.split()[0].rstrip(".") for s in said if s.strip() and s.strip()[0].isdigit()]
         check(any(name in s for s in said), f"the field is named \"{name}\"", said)
         check(values == [value], f"its value is heard once, whole: {value}", said)
         check(not any("seçimi kaldırıldı" in s for s in said), "leaving a field says nothing of its selection", said)
     check(not any("5 .000" in s or "koşu AGF" in s and s[0].isdigit() for s in said), "the amount's range reads as words", said)
     # "Hesapla": Return, and both results are heard at once, focus staying.
-    for _ in range(8):
-        said = key("Tab")
-        if any("Hesapla" in s for s in said):
-            break
-    said = key("Return", wait=2.5)
+    tab_until("Hesapla")
+    said = session.key("Return", until=lambda text: "kazançlı oyun" in text and "oyun kazanç" in text)
     text = " ".join(said)
     check("kazançlı oyun 940 adet" in text and "oyun kazanç 2030 tl" in text, "Return on Hesapla speaks both results", said)
     # Race 3 emptied: "Hesapla" speaks the message.
-    for _ in range(8):
-        said = key("shift+Tab")
-        if any("Üçüncü koşu" in s for s in said):
-            break
-    key("ctrl+a", "BackSpace")
-    for _ in range(8):
-        said = key("Tab")
-        if any("Hesapla" in s for s in said):
-            break
-    said = key("Return", wait=2.5)
+    tab_until("Üçüncü koşu", key="shift+Tab")
+    session.key("ctrl+a", "BackSpace")
+    tab_until("Hesapla")
+    said = session.key("Return", until="Lütfen gerekli alanların tümünü doldurunuz.")
     check(any("Lütfen gerekli alanların tümünü doldurunuz." in s for s in said), "an empty field: the message is heard", said)
-    said = key("Return")
-    check(any("Hesapla" in s for s in said), "the message closed, Hesapla has the focus again", said)
+    focused = focus.move("Return")
+    said = session.hear(until=focused or None)
+    check(focused == "Hesapla" and any("Hesapla" in s for s in said), "the message closed, Hesapla has the focus again", said)
 
 
 try:

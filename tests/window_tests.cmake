@@ -6,13 +6,23 @@ function(add_window_test name)
   add_executable(${name} ${name}.cpp window_test_support.h)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE main_window Qt6::Test)
+  # The first test precompiles the headers; the others, built alike, reuse them.
+  get_property(pch_owner GLOBAL PROPERTY ALTILI_WINDOW_TEST_PCH)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ALTILI_WINDOW_PCH} <QtTest>)
+    set_property(GLOBAL PROPERTY ALTILI_WINDOW_TEST_PCH ${name})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # Tests run side by side: each keeps what the window saves in a folder of its own.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config"
+                                          TIMEOUT 300)
 endfunction()
 
+add_window_test(application_test)
 add_window_test(startup_window_test)
 target_compile_definitions(startup_window_test PRIVATE PACKAGED_ICON_PNG="${PROJECT_SOURCE_DIR}/packaging/altili-ne-verir.png")
-add_window_test(application_test)
 add_window_test(entry_fields_test)
 add_window_test(completing_combo_box_test)
 add_window_test(bet_type_selection_test)
@@ -45,18 +55,22 @@ endif()
 # X server with a private session bus (not under the sanitizers, whose leak
 # report would speak of the accessibility libraries).
 include(${CMAKE_CURRENT_LIST_DIR}/speech_tools.cmake)
+# Tests run side by side: each virtual X server searches for a free display
+# from a number of its own (xvfb-run -a -n), so that two starting at once do
+# not take the same one.
 if(XVFB_RUN AND DBUS_RUN_SESSION AND EXISTS /usr/bin/python3 AND NOT ALTILI_SANITIZE)
   add_test(NAME screen_reader
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
+           COMMAND ${XVFB_RUN} -a -n 110 -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
                    ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py $<TARGET_FILE:Project1>)
-  set_tests_properties(screen_reader PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  set_tests_properties(screen_reader PROPERTIES TIMEOUT 120
+                       ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/screen_reader.config")
 endif()
 
 # What a blind user hears: Orca speaking through speech-dispatcher into a
 # file, the window driven by real keys (a window manager, a private bus).
 if(ALTILI_SPEECH_TOOLS AND NOT ALTILI_SANITIZE)
   add_test(NAME screen_reader_speech
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
+           COMMAND ${XVFB_RUN} -a -n 120 -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
                    ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py $<TARGET_FILE:Project1>)
-  set_tests_properties(screen_reader_speech PROPERTIES TIMEOUT 150 RUN_SERIAL TRUE)
+  set_tests_properties(screen_reader_speech PROPERTIES TIMEOUT 300)
 endif()

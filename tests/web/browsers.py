@@ -7,9 +7,11 @@ firefox_bridge.mjs. Each gives the tests the same few calls: get, refresh,
 execute_script, find_element(By.ID, ...), switch_to.active_element,
 set_window_size, quit, and actions() for key chords.
 """
+import atexit
 import json
 import os
 import pathlib
+import shutil
 import subprocess
 import tempfile
 
@@ -64,6 +66,7 @@ def _webkit(width, height, language, scheme="light"):
     locale = language.replace("-", "_") + ".UTF-8"
     if _locales is None:
         _locales = tempfile.mkdtemp(prefix="altili-locales-")
+        atexit.register(shutil.rmtree, _locales, True)
     if not (pathlib.Path(_locales) / locale).exists():
         subprocess.run(["localedef", "-i", locale.split(".")[0], "-f", "UTF-8", str(pathlib.Path(_locales) / locale)], check=True)
     # Debian's selenium (4.8) starts WebKitWebDriver with this process's

@@ -25,7 +25,6 @@ import os
 import pathlib
 import re
 import sys
-import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
@@ -34,48 +33,13 @@ import orca_session  # noqa: E402
 orca_session.enter_own_pid_namespace()
 from serve import Server  # noqa: E402
 
-import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
 
 site = pathlib.Path(sys.argv[1])
 session = orca_session.OrcaSession(speak_positions=True)
 check = session.check
 
 
-class Focus:
-    """Where the keyboard focus is, as the accessibility bus reports it to Orca.
-    A key that moves the focus is followed by the focus event itself, not by
-    a guess at when speech has ended: on a loaded machine Orca's speech for
-    one key can come in pieces, and a piece heard late must not be taken for
-    the next key's."""
-
-    def __init__(self):
-        self.name, self.source, self.moves = None, None, 0
-        pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
-
-    def _focused(self, event):
-        if event.detail1:
-            try:
-                self.name, self.source = event.source.name, event.source
-            except Exception:  # gone already
-                self.name = self.source = None
-            self.moves += 1
-
-    def move(self, *keys, timeout=20):
-        """Presses the keys and waits for the focus to move; the name of where it went."""
-        moves = self.moves
-        session.send(*keys)
-        context, deadline = GLib.MainContext.default(), time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
-            if self.moves > moves:
-                return self.name
-            time.sleep(0.02)
-        return None
-
-
-focus = Focus()
+focus = orca_session.Focus(session)
 
 
 def joined(said):
