@@ -235,9 +235,11 @@ void TWillPaysForm::ShowTabs()
         TLegCardWidget* card = Card(race);
         const int index = LegTabs->addTab(card, FromUtf8(RaceLabel(race)));
         LegTabs->tabBar()->setAccessibleTabName(index, FromUtf8(SpokenRaceLabel(race)));
-        card->show();
     }
-    LegTabs->setCurrentIndex(0);  // other legs to run show the first one's card
+    // Other legs to run show the first one's card. The tabs show one card at a
+    // time: a card shown by hand would stay drawn over the others.
+    LegTabs->setCurrentIndex(0);
+    LegTabs->currentWidget()->show();
     LegTabs->tabBar()->setVisible(open_.size() > 1);
     // From the tabs through the card shown (the others' controls are hidden, and passed over), then on to the figures.
     QWidget* previous = LegTabs;
@@ -547,9 +549,14 @@ void TWillPaysForm::showEvent(QShowEvent* event)
     if (placed_ || event->spontaneous() || !screen()) return;
     placed_ = true;
     const QRect room = screen()->availableGeometry();
-    // Before the window manager has framed it, its title bar is not counted yet.
+    // Before the window manager has framed it, its title bar is not counted
+    // yet, and a move places the window's inside, not its frame: the title
+    // bar is then guessed, and the inside placed under it.
+    constexpr int GuessedTitleBar = 24, GuessedBorder = 8;
+    const bool framed = frameGeometry().height() > height();
     const int gap = 8, frameWidth = frameGeometry().width() - width();
-    const int frameHeight = std::max(frameGeometry().height() - height(), 32);
+    const int frameHeight = framed ? frameGeometry().height() - height() : GuessedTitleBar + GuessedBorder;
+    const int titleBar = framed ? 0 : GuessedTitleBar;
     if (height() + frameHeight > room.height()) resize(width(), room.height() - frameHeight);
     QWidget* owner = parentWidget();
     QRect main = owner->frameGeometry();
@@ -566,5 +573,6 @@ void TWillPaysForm::showEvent(QShowEvent* event)
     } else {
         x = room.right() - width;
     }
-    move(std::max(x, room.left()), std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height() - frameHeight)));
+    move(std::max(x, room.left()),
+         std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height() - frameHeight)) + titleBar);
 }

@@ -621,6 +621,18 @@ private slots:
         QCOMPARE(table->OpenLeg->currentText(), QString("4.koşu, 5.koşu ve 6.koşu"));
         QCOMPARE(table->LegTabs->count(), 3);
         QVERIFY(table->Table->isHidden() && table->PairTable->isHidden());
+        // One card on show at a time, the chosen tab's: the sixth leg's, made
+        // while it ran alone, is not drawn over the fourth's.
+        const auto shownCards = [&] {
+            QList<int> races;
+            for (int race : {4, 5, 6})
+                if (table->Card(race)->isVisible()) races << race;
+            return races;
+        };
+        QCOMPARE(shownCards(), QList<int>{4});
+        table->LegTabs->setCurrentIndex(1);
+        QCOMPARE(shownCards(), QList<int>{5});
+        table->LegTabs->setCurrentIndex(0);
         w.user.Paste(Horse(*table, 1), QStringLiteral("30\t23,14\t10,23\r\n20\t40\t30\r\n"), false);
         QCOMPARE(table->PasteNotice->text(), QString("3 ayakta 6 atın AGF'si yazıldı."));
         for (int race : {4, 5, 6}) QCOMPARE(table->Card(race)->Field(2)->Text(), QString(race == 4 ? "20" : race == 5 ? "40" : "30"));
