@@ -59,7 +59,10 @@ async function start() {
   const loading = loadCore();
   const separator = decimalSeparator();
   const core = await loading;
-  const rules = core.rules(separator);
+  // The core's rules for the page's own language were written into the page
+  // when it was built; with another separator they are asked for.
+  const written = byId("coreRules");
+  const rules = written?.dataset.separator === separator ? JSON.parse(written.textContent) : core.rules(separator);
 
   const raceFields = ["edit2", "edit3", "edit4", "edit5", "edit6", "edit7"].map(byId);
   const amountField = byId("edit1");

@@ -54,21 +54,24 @@ def bundle(tool, source, core, entry, form, extra=()):
     return script
 
 
-# The core's rules, as the page asks for them (the separator changes none of
-# what is drawn here).
+# The core's rules, as the page asks for them, with the decimal separator
+# given (which changes none of what is drawn here).
 RULES = """
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-const [glue, wasm] = process.argv.slice(1);
+const [glue, wasm, separator] = process.argv.slice(1);
 const { default: AltiliCore } = await import(pathToFileURL(glue).href);
 const core = await AltiliCore({ wasmBinary: readFileSync(wasm) });
-process.stdout.write(core.ccall("altili_rules", "string", ["string"], ["."]));
+process.stdout.write(core.ccall("altili_rules", "string", ["string"], [separator]));
 """
+# The separator whose rules the page holds from the start (its language's):
+# the page then asks the core for them only with another one.
+KEPT_SEPARATOR = ","
 
 
-def core_rules(node, core, core_wasm):
-    return json.loads(subprocess.run([node, "--input-type=module", "-e", RULES, str(core), str(core_wasm)],
-                                     check=True, capture_output=True, text=True).stdout)
+def core_rules_text(node, core, core_wasm, separator):
+    return subprocess.run([node, "--input-type=module", "-e", RULES, str(core), str(core_wasm), separator],
+                          check=True, capture_output=True, text=True).stdout
 
 
 def drawn(rules):
@@ -153,8 +156,15 @@ def main():
         "@PUBLISHER_URL@": html.escape(args.publisher_url, quote=True),
         "@PUBLISHER_HOST@": html.escape(url.hostname),
     }
-    elements, words = drawn(core_rules(args.node, args.core, args.core_wasm))
+    kept = core_rules_text(args.node, args.core, args.core_wasm, KEPT_SEPARATOR)
+    elements, words = drawn(json.loads(kept))
     replacements.update(elements)
+    # The core's answer as it gave it, in a data block the page parses (no
+    # script runs from it); every "<" (only ever inside a JSON string) escaped,
+    # so that nothing in it can close the block.
+    block = kept.replace("<", "\\u003c")
+    replacements['<script type="application/json" id="coreRules"></script>'] = (
+        f'<script type="application/json" id="coreRules" data-separator="{html.escape(KEPT_SEPARATOR)}">{block}</script>')
     page = fill(page, words)
     for old, new in replacements.items():
         if old not in page:

@@ -185,6 +185,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("edit1").get_attribute("value"), "0")
         self.assertIsNone(self.results())
         self.assertEqual(self.driver.execute_script("return [...document.getElementsByName('pool')].map(r => r.checked)"), [False] * 4)
+        # Turkish writes a decimal comma: the example's AGFs come with it, and a typed comma is taken.
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.assertEqual([self.el(f"edit{race + 1}").get_attribute("value") for race in (1, 6)], ["5,75", "10,23"])
+        self.paste("edit7", "")
+        self.el("edit7").send_keys("9,5")
+        self.assertEqual(self.el("edit7").get_attribute("value"), "9,5")
 
     def test_examples_give_the_rules_figures(self):
         cases = [
