@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The web edition's costs, as a bettor's phone or PC meets them.
 
-Usage (after bash scripts/build and bash scripts/build web):
+Usage (after bash scripts/build and bash scripts/build web-bench):
     /usr/bin/python3 bench/web_bench.py [RUNS]
 
 Reports
@@ -24,14 +24,21 @@ Reports
     slowed on a slow phone line (150 ms round trip, 1.6 Mbit/s down), every
     file served gzipped as hosts do; with when the page's pools can first be
     chosen and when its fields first take typing (once its core is ready);
+    and a first visit again with the horse tables kept open from an earlier
+    one (their cards drawn at start), against the floor under the markup;
   - one "Hesapla" through the page's core call, WebAssembly under node
     against native, as a ratio, and one recompute of a 24 x 24 matrix of
     pairs the same way;
   - one change typed with a 24 x 24 matrix on show, in the page in Chromium
     (the core's 576 estimates and the matrix drawn anew), as the machine is
-    and with the CPU slowed 4x; the window's figure is bench/matrix_bench.
+    and with the CPU slowed 4x; the window's figure is bench/matrix_bench;
+  - a ticket's recompute (bench/ticket_bench.cpp) natively and in WebAssembly
+    under node, beside brute force (every outcome through "Hesapla"), on
+    tickets of 10^3, 10^5 and 24^6 outcomes; and one mark changed in the page
+    with six legs of 24 horses all marked, as is and with the CPU slowed 4x.
 Goals: the site at most 128 KiB gzip; the first result at most 1.2x the floor;
-a core call at most 3x native.
+a core call at most 3x native; a ticket's recompute at most 16 ms natively
+and 50 ms in the page.
 """
 import gzip
 import json
@@ -56,6 +63,8 @@ FLOOR = ROOT / "build-web" / "web" / "floor_pages"
 DRIVER = """
 (() => {
   const done = () => { window.firstResult = performance.now(); };
+  // A visit after one that left the horse tables open (the page's own kept setting).
+  if (location.hash === "#open") localStorage.setItem("altili-ne-verir.tables", "true");
   const watch = (element, test) => new MutationObserver((_, observer) => {
     if (test()) { observer.disconnect(); done(); }
   }).observe(element, {attributes: true, childList: true, subtree: true, characterData: true});
@@ -122,6 +131,7 @@ def first_results(runs, slowdown=1, network=None):
 
     servers = {name: Server(FLOOR / name, compress=True) for name, _ in REFERENCES}
     servers["page"] = Server(SITE, compress=True)
+    servers["open"] = Server(SITE, compress=True)
     driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
     driver.execute_cdp_cmd("Network.enable", {})
@@ -138,11 +148,11 @@ def first_results(runs, slowdown=1, network=None):
                 server = servers[name]
                 driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": server.url.rstrip("/"), "storageTypes": "all"})
                 driver.get("about:blank")
-                driver.get(server.url)
+                driver.get(server.url + ("#open" if name == "open" else ""))
                 WebDriverWait(driver, 120).until(lambda d: d.execute_script("return window.firstResult !== undefined"))
                 if run:  # the first round warms the browser up
                     times[name].append(driver.execute_script("return window.firstResult"))
-                    if name == "page":
+                    if name == "page":  # tables closed, as on a first visit
                         for moment in usable:
                             usable[moment].append(driver.execute_script(f"return window.{moment}"))
     finally:
@@ -154,14 +164,15 @@ def first_results(runs, slowdown=1, network=None):
                                   "150 ms round trip, 1.6 Mbit/s down" if network else ""])) or "as the machine is"
     print(f"Navigation to first result, ms ({runs} first visits each, {how}):")
     print(f"  {'page':52} {'min':>7} {'median':>7} {'max':>7}  x plain")
-    for name, label in (*REFERENCES, ("page", "the page (pool, Örnek, Hesapla)")):
+    for name, label in (*REFERENCES, ("page", "the page (pool, Örnek, Hesapla)"), ("open", "the page, its tables kept open")):
         values = times[name]
         print(f"  {label:52} {min(values):7.1f} {median[name]:7.1f} {max(values):7.1f}  {median[name] / median['plain']:5.2f}")
     print(f"  the page against its floor: {median['page'] / median['floor']:.2f} (ratio of medians; goal 1.2)")
     # What the page draws costs this much before any script of its own runs;
     # the rest is its script's.
     print(f"  the floor under the page's markup against the floor: {median['markup'] / median['floor']:.2f};"
-          f" the page against it: {median['page'] / median['markup']:.2f}")
+          f" the page against it: {median['page'] / median['markup']:.2f};"
+          f" the page with its tables kept open against it: {median['open'] / median['markup']:.2f}")
     print(f"  the page's pools can be chosen at {spread(usable['choosable'])};"
           f" its fields take typing at {spread(usable['typable'])}")
 
@@ -201,15 +212,19 @@ def matrix_in_page(runs, slowdown=1):
           const id = (x) => document.getElementById(x);
           id("RadioButton1").click();
           id("rnek1").click();
+          if (id("willPaysToggle").getAttribute("aria-expanded") !== "true") id("willPaysToggle").click();
           id("legCount").value = "2";
           id("legCount").dispatchEvent(new Event("change"));
           for (let h = 1; h <= 24; h++) {
-            id("horse" + h).value = `${Math.floor((h - 1) / 2) + 1}${h % 2 ? "" : ",5"}`;
-            id("horseB" + h).value = `${Math.floor((24 - h) / 2) + 1}${(25 - h) % 2 ? "" : ",5"}`;
+            for (const [race, agf] of [[5, `${Math.floor((h - 1) / 2) + 1}${h % 2 ? "" : ",5"}`],
+                                       [6, `${Math.floor((24 - h) / 2) + 1}${(25 - h) % 2 ? "" : ",5"}`]]) {
+              id(`horse${race}_${h}`).value = agf;
+              id(`horse${race}_${h}`).dispatchEvent(new InputEvent("input", { bubbles: true }));
+            }
           }
           const times = [];
           for (let run = 0; run <= arguments[0]; run++) {
-            const field = id("horse1");
+            const field = id("horse5_1");
             field.value = run % 2 ? "1" : "1,5";
             const start = performance.now();
             field.dispatchEvent(new InputEvent("input", { bubbles: true }));
@@ -225,12 +240,79 @@ def matrix_in_page(runs, slowdown=1):
     print(f"  {spread(times)}")
 
 
+def ticket_calls():
+    """A ticket's recompute natively and in WebAssembly, beside brute force."""
+    native = json.loads(subprocess.run([str(ROOT / "build" / "bench" / "ticket_bench")], check=True,
+                                       capture_output=True, text=True).stdout)
+    wasm = json.loads(subprocess.run(["node", str(ROOT / "build-web" / "web" / "ticket_bench.js")], check=True,
+                                     capture_output=True, text=True).stdout)
+    if native["checksum"] != wasm["checksum"]:
+        sys.exit("the two builds answered differently")
+    print("A ticket's recompute, ms (15 rounds; brute force: every outcome through Hesapla, then sorted):")
+    print(f"  {'outcomes':>12} {'native':>30} {'wasm':>30} {'brute force native':>19} {'brute force wasm':>17}")
+    for name in ("1e3", "1e5", "24^6"):
+        n, w = native[name], wasm[name]
+        scaled = "" if n["bruteForceMeasured"] == n["outcomes"] else f"  (scaled from {n['bruteForceMeasured']})"
+        print(f"  {n['outcomes']:>12} {spread(n['ms']):>30} {spread(w['ms']):>30} {n['bruteForceMs']:>19.1f}"
+              f" {w['bruteForceMs']:>17.1f}{scaled}")
+    print("  goal: at most 16 ms natively (the median of the largest)")
+
+
+def ticket_in_page(runs, slowdown=1):
+    """One mark changed with six legs of 24 horses, all marked but the one
+    that changes (24^6 outcomes): the change event's whole handling (the
+    ticket's figures and chart), in the page in Chromium."""
+    from selenium.webdriver.support.ui import WebDriverWait
+
+    site = Server(SITE)
+    driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
+    try:
+        driver.get(site.url)
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+        times = driver.execute_script("""
+          const id = (x) => document.getElementById(x);
+          id("RadioButton1").click();
+          id("rnek1").click();
+          if (id("willPaysToggle").getAttribute("aria-expanded") !== "true") id("willPaysToggle").click();
+          id("legCount").value = "6";
+          id("legCount").dispatchEvent(new Event("change"));
+          for (let race = 1; race <= 6; race++) {
+            id(`legTab${race}`).click();
+            for (let h = 1; h <= 24; h++) {
+              id(`horse${race}_${h}`).value = `${(h * 7 + race * 3) % 9 + 1}${h % 2 ? "" : ",5"}`;
+              id(`horse${race}_${h}`).dispatchEvent(new InputEvent("input", { bubbles: true }));
+            }
+            id(`allHorses${race}`).click();
+          }
+          id("unitPrice").value = "0,25";
+          id("unitPrice").dispatchEvent(new InputEvent("input", { bubbles: true }));
+          const times = [];
+          for (let run = 0; run <= arguments[0]; run++) {
+            const mark = id("mark6_24");
+            const start = performance.now();
+            mark.click();  // toggles it, and sends its change event
+            if (run) times.push(performance.now() - start);
+          }
+          if (!id("ticketChartTable").tBodies[0].rows.length) throw new Error("no ticket figures");
+          return times;""", runs)
+    finally:
+        driver.quit()
+        site.stop()
+    cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
+    print(f"A mark changed in the page with six legs of 24 horses marked, ms ({runs} changes{cpu}; goal 50):")
+    print(f"  {spread(times)}")
+
+
 if __name__ == "__main__":
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
     sizes()
     core_calls()
     matrix_in_page(runs)
     matrix_in_page(runs, slowdown=4)
+    ticket_calls()
+    ticket_in_page(runs)
+    ticket_in_page(runs, slowdown=4)
     first_results(runs)
     first_results(runs, slowdown=4)
     first_results(max(runs // 3, 3), slowdown=4, network=SLOW_NETWORK)
