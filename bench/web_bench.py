@@ -196,10 +196,9 @@ def core_calls():
     print(f"  ratio of medians {statistics.median(w) / statistics.median(n):.2f}")
 
 
-def matrix_in_page(runs, slowdown=1):
-    """One change typed into a horse field with two legs of 24 horses: the
-    input event's whole handling (the core's 576 estimates and the matrix
-    drawn anew), in the page in Chromium."""
+def timed_in_page(runs, slowdown, script):
+    """The times a script in the page gives back (it is handed the number of
+    runs), the page ready and Chromium's CPU slowed as asked."""
     from selenium.webdriver.support.ui import WebDriverWait
 
     site = Server(SITE)
@@ -208,7 +207,17 @@ def matrix_in_page(runs, slowdown=1):
         driver.get(site.url)
         WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
-        times = driver.execute_script("""
+        return driver.execute_script(script, runs)
+    finally:
+        driver.quit()
+        site.stop()
+
+
+def matrix_in_page(runs, slowdown=1):
+    """One change typed into a horse field with two legs of 24 horses: the
+    input event's whole handling (the core's 576 estimates and the matrix
+    drawn anew), in the page in Chromium."""
+    times = timed_in_page(runs, slowdown, """
           const id = (x) => document.getElementById(x);
           id("RadioButton1").click();
           id("rnek1").click();
@@ -231,10 +240,7 @@ def matrix_in_page(runs, slowdown=1):
             if (run) times.push(performance.now() - start);
           }
           if (id("pairPaysTable").tBodies[0].rows.length !== 24) throw new Error("no 24 x 24 matrix");
-          return times;""", runs)
-    finally:
-        driver.quit()
-        site.stop()
+          return times;""")
     cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
     print(f"A change in the page with a 24 x 24 matrix, ms ({runs} changes{cpu}; one frame is 16.7):")
     print(f"  {spread(times)}")
@@ -262,15 +268,7 @@ def ticket_in_page(runs, slowdown=1):
     """One mark changed with six legs of 24 horses, all marked but the one
     that changes (24^6 outcomes): the change event's whole handling (the
     ticket's figures and chart), in the page in Chromium."""
-    from selenium.webdriver.support.ui import WebDriverWait
-
-    site = Server(SITE)
-    driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
-    try:
-        driver.get(site.url)
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
-        times = driver.execute_script("""
+    times = timed_in_page(runs, slowdown, """
           const id = (x) => document.getElementById(x);
           id("RadioButton1").click();
           id("rnek1").click();
@@ -295,10 +293,7 @@ def ticket_in_page(runs, slowdown=1):
             if (run) times.push(performance.now() - start);
           }
           if (!id("ticketChartTable").tBodies[0].rows.length) throw new Error("no ticket figures");
-          return times;""", runs)
-    finally:
-        driver.quit()
-        site.stop()
+          return times;""")
     cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
     print(f"A mark changed in the page with six legs of 24 horses marked, ms ({runs} changes{cpu}; goal 50):")
     print(f"  {spread(times)}")
