@@ -69,9 +69,13 @@ process.stdout.write(core.ccall("altili_rules", "string", ["string"], [separator
 KEPT_SEPARATOR = ","
 
 
-def core_rules_text(node, core, core_wasm, separator):
+def core_rules_text(node, core, core_wasm, separator=KEPT_SEPARATOR):
     return subprocess.run([node, "--input-type=module", "-e", RULES, str(core), str(core_wasm), separator],
                           check=True, capture_output=True, text=True).stdout
+
+
+def core_rules(node, core, core_wasm):
+    return json.loads(core_rules_text(node, core, core_wasm))
 
 
 def drawn(rules):
@@ -156,7 +160,7 @@ def main():
         "@PUBLISHER_URL@": html.escape(args.publisher_url, quote=True),
         "@PUBLISHER_HOST@": html.escape(url.hostname),
     }
-    kept = core_rules_text(args.node, args.core, args.core_wasm, KEPT_SEPARATOR)
+    kept = core_rules_text(args.node, args.core, args.core_wasm)
     elements, words = drawn(json.loads(kept))
     replacements.update(elements)
     # The core's answer as it gave it, in a data block the page parses (no
