@@ -175,6 +175,18 @@ class Focus:
                 self.name = self.source = None
             self.moves += 1
 
+    def move_to(self, name, key="Tab", tries=12):
+        """Moves the focus by `key` until it is on the control named `name`,
+        waiting on each focus event and then on its name being spoken; what
+        was heard on the last key."""
+        said = []
+        for _ in range(tries):
+            focused = self.move(key)
+            said = self.session.hear(until=focused or None)
+            if focused and name in focused:
+                break
+        return said
+
     def move(self, *keys, timeout=20):
         """Presses the keys and waits for the focus to move; the name of where it went."""
         from gi.repository import GLib

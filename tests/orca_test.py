@@ -27,17 +27,7 @@ check = session.check
 focus = orca_session.Focus(session)
 
 
-def tab_until(name, key="Tab", tries=8):
-    """Moves the focus by `key` until it is on the control named `name`,
-    waiting on each focus event and then on its name being spoken; what was
-    heard on the last key."""
-    said = []
-    for _ in range(tries):
-        focused = focus.move(key)
-        said = session.hear(until=focused or None)
-        if focused and name in focused:
-            break
-    return said
+tab_until = focus.move_to
 
 
 def main():

@@ -58,6 +58,11 @@ def find(root, role, name=None):
     return None
 
 
+def cell_names(cells):
+    """A table's cells as a screen reader names them, row by row."""
+    return [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
+
+
 def act(node, *names):
     """Runs the first of the named actions the node offers."""
     action = node.queryAction()
@@ -189,7 +194,7 @@ try:
             cells = grid.queryTable()
             headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
             check(headers == ["At", "AGF %", "kazançlı oyun", "oyun kazanç"], "its column headers: %s" % headers)
-            rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
+            rows = cell_names(cells)
             print("      the table as read: %s" % rows)
             # 18,42 in place of the example's 10,23: K q = 54,510,400 x 1.7236782e-5 x 18.42 / 10.23,
             # about 1691.8, so 1692 adet, and 1907864 / 1692 is about 1127.6, so 1128 tl; 1692 + 940 = 2632.
@@ -225,7 +230,7 @@ try:
             pump(0.5)
             grid = find(window, "table", "Hangi at ne verir, altıncı koşu")
             cells = grid.queryTable() if grid is not None else None
-            rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)] if cells else []
+            rows = cell_names(cells) if cells else []
             check(rows[:1] == [["3", "28%s65 (koşmazlar dahil)" % separator, "2631 adet", "725 tl"]],
                   "with horse 1 scratched, horse 3 takes its share: %s" % rows[:1])
         # The ticket marks horse 3, the one running horse: its chance is whole,
@@ -240,7 +245,7 @@ try:
                 cells = chart.queryTable()
                 headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
                 check(headers == ["Ödeme aralığı", "Şans"], "its column headers: %s" % headers)
-                rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
+                rows = cell_names(cells)
                 check(rows == [["680–820 tl", "%100"]], "its one range, with the whole chance: %s" % rows)
             labels = [node.name for node in shown("label")]
             check("725 tl   6.koşu 3" in labels and "%100 (1 / 1)" in labels, "the ticket's figures are read: %s" % labels[-12:])

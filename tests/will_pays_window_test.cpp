@@ -58,6 +58,14 @@ TWillPaysForm* OpenTable(TWindow& w)
     return table;
 }
 
+// The six-leg example in the main window, and the horse table opened on it.
+TWillPaysForm* OpenExampleTable(TWindow& w)
+{
+    w.user.ChoosePool(1);
+    w.user.Example();
+    return OpenTable(w);
+}
+
 // A row's cells as shown; an error row's report stands in one cell over two columns.
 QStringList Row(const TWillPaysForm& table, int row)
 {
@@ -139,9 +147,7 @@ private slots:
     void pastedRaceCardGivesARowPerHorse()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         w.user.Paste(Horse(*table, 1), RaceCard, false);
         const QStringList card = RaceCard.split(u'\n', Qt::SkipEmptyParts);
         for (int horse = 1; horse <= 14; ++horse) QCOMPARE(Horse(*table, horse)->Text(), card[horse - 1]);
@@ -165,9 +171,7 @@ private slots:
     void twoLegsGiveTheMatrixOfPairs()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         QVERIFY(table->LegTabs->tabBar()->isHidden());  // one leg: its card alone
         QCOMPARE(table->LegCount->accessibleName(), QString("Koşacak ayak sayısı"));
         QCOMPARE(table->OpenLeg->accessibleName(), QString("Koşacak ayak"));
@@ -266,9 +270,7 @@ private slots:
     void followsTheMainWindowAndItsOwnFields()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         Horse(*table, 2)->setFocus();
         TypeText(Horse(*table, 2), QStringLiteral("10,234"));  // a sixth character is refused
         QCOMPARE(Horse(*table, 2)->Text(), QString("10,23"));
@@ -318,9 +320,7 @@ private slots:
     void raceCardMarksByKeyboard()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         for (int horse : {1, 24}) {
             QCOMPARE(Horse(*table, horse)->accessibleName(), QStringLiteral("%1 numaralı at AGF").arg(horse));
             QCOMPARE(Leg(*table)->ScratchedBox(horse)->accessibleName(), QStringLiteral("%1 numaralı at koşmaz").arg(horse));
@@ -398,9 +398,7 @@ private slots:
     void theDefaultChoiceNamesItsHorse()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         TypeText(Horse(*table, 1), "30");
         TypeText(Horse(*table, 2), "40");
         TypeText(Horse(*table, 3), "10");
@@ -492,9 +490,7 @@ private slots:
         };
         for (const TCase& c : cases) {
             TWindow w;
-            w.user.ChoosePool(1);
-            w.user.Example();
-            TWillPaysForm* table = OpenTable(w);
+            TWillPaysForm* table = OpenExampleTable(w);
             TypeText(Horse(*table, 1), "10,23");
             TypeText(Horse(*table, 2), "12,5");
             const QStringList before = Shown(*table, c.horse);
@@ -512,9 +508,7 @@ private slots:
     void pasteInEveryHorseField()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         auto* announcer = table->findChild<QWidget*>(QStringLiteral("Announcer"));
         QVERIFY(announcer);
         for (int horse = 1; horse <= MaxHorses; ++horse) {
@@ -543,9 +537,7 @@ private slots:
     void theTicketsFiguresAndItsChart()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         RunLegs(*table, 2);
         w.user.Paste(Horse(*table, 1), QStringLiteral("23,14\n40\n20\n16,86\n"), false);
         w.user.Paste(Horse(*table, 1, 1), QStringLiteral("10,23\n30\n25\n34,77\n"), false);
@@ -614,9 +606,7 @@ private slots:
     void threeLegsAndAPastedTable()
     {
         TWindow w;
-        w.user.ChoosePool(1);
-        w.user.Example();
-        TWillPaysForm* table = OpenTable(w);
+        TWillPaysForm* table = OpenExampleTable(w);
         RunLegs(*table, 3);
         QCOMPARE(table->OpenLeg->currentText(), QString("4.koşu, 5.koşu ve 6.koşu"));
         QCOMPARE(table->LegTabs->count(), 3);

@@ -46,16 +46,7 @@ def joined(said):
     return " | ".join(said)
 
 
-def tab_until(text, key="Tab", tries=12):
-    """Tabs until the focus is on the control named `text`; what was heard on
-    the last key, up to the focused control's name."""
-    said = []
-    for _ in range(tries):
-        name = focus.move(key)
-        said = session.hear(until=name or None)
-        if name and text in name:
-            break
-    return said
+tab_until = focus.move_to
 
 
 def number(text):

@@ -11,6 +11,7 @@ the form's. The page is served from 127.0.0.1 by a server this test starts and
 stops, as a bettor's browser would get it from any static host. A case that an
 engine cannot run is skipped there with its reason, never silently.
 """
+import contextlib
 import json
 import pathlib
 import shutil
@@ -40,6 +41,39 @@ RACE_CARD = "18,42\n12,05\n10,23\n9,87\n8,11\n7,50\n6,93\n5,40\n5x\n4,12\n3,75\n
 
 def start_browser(profile, width=1280, height=800, language="tr-TR", scheme="light"):
     return browsers.start(ENGINE, profile, width, height, language, scheme)
+
+
+@contextlib.contextmanager
+def own_browser(name, **options):
+    """A browser of its own on a new profile, the site served and the page
+    ready; all of it ended after."""
+    server = Server(SITE)
+    profile = tempfile.mkdtemp(prefix=f"altili-{name}-")
+    driver = start_browser(profile, **options)
+    try:
+        driver.get(server.url)
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        yield driver
+    finally:
+        driver.quit()
+        server.stop()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def axe_violations(driver):
+    """axe-core's audit of the page as it stands: each violation with its nodes."""
+    driver.execute_script(AXE)
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map("
+        "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ') + ' ' + n.failureSummary).join(', '))));")
+
+
+def paste(driver, element_id, text):
+    """What a paste does: the text arrives whole, past the typing checks."""
+    driver.execute_script(
+        "const f = document.getElementById(arguments[0]); f.value = arguments[1];"
+        "f.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', bubbles: true}));", element_id, text)
 
 
 def only_in(*engines, why):
@@ -116,10 +150,7 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return !!document.getElementById('legCount')"))
 
     def paste(self, element_id, text):
-        # What a paste does: the text arrives whole, past the typing checks.
-        self.driver.execute_script(
-            "const f = document.getElementById(arguments[0]); f.value = arguments[1];"
-            "f.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', bubbles: true}));", element_id, text)
+        paste(self.driver, element_id, text)
 
     def clear_box(self):
         box = self.el("ComboBox1")
@@ -165,12 +196,7 @@ class PageTest(unittest.TestCase):
             " r.classList.contains('current')]);")
 
     def axe_violations(self):
-        self.driver.execute_script(AXE)
-        result = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map("
-            "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ') + ' ' + n.failureSummary).join(', '))));")
-        return result
+        return axe_violations(self.driver)
 
     # ---- tests ------------------------------------------------------------
 
@@ -1416,12 +1442,7 @@ class FullStopLanguageTest(unittest.TestCase):
     """A browser whose language writes a full stop: the examples read 5.75 and compute."""
 
     def test_examples_and_table_with_a_full_stop(self):
-        server = Server(SITE)
-        profile = tempfile.mkdtemp(prefix="altili-en-")
-        driver = start_browser(profile, language="en-US")
-        try:
-            driver.get(server.url)
-            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        with own_browser("en", language="en-US") as driver:
             self.assertEqual(driver.execute_script("return navigator.language"), "en-US")
             el = lambda element_id: driver.find_element(By.ID, element_id)  # noqa: E731
             el("RadioButton1").click()
@@ -1440,22 +1461,13 @@ class FullStopLanguageTest(unittest.TestCase):
             row = driver.execute_script("return [...document.getElementById('willPaysTable').tBodies[0].rows[0].cells].map(c => c.textContent)")
             self.assertEqual(row[1:], ["10.23", "940 adet", "2030 tl"])
             self.assertEqual(el("agfSum").text, "10.23")
-        finally:
-            driver.quit()
-            server.stop()
-            shutil.rmtree(profile, ignore_errors=True)
 
 
 class DarkSchemeTest(unittest.TestCase):
     """A device in dark mode: the page in its dark palette, readable."""
 
     def test_the_page_in_the_dark_scheme(self):
-        server = Server(SITE)
-        profile = tempfile.mkdtemp(prefix="altili-dark-")
-        driver = start_browser(profile, scheme="dark")
-        try:
-            driver.get(server.url)
-            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        with own_browser("dark", scheme="dark") as driver:
             self.assertTrue(driver.execute_script("return matchMedia('(prefers-color-scheme: dark)').matches"))
             el = lambda element_id: driver.find_element(By.ID, element_id)  # noqa: E731
             el("RadioButton1").click()
@@ -1467,9 +1479,7 @@ class DarkSchemeTest(unittest.TestCase):
             WebDriverWait(driver, 5).until(lambda d: d.execute_script("return !!document.getElementById('horse5_1')"))
             for race, agf in ((5, "23,14"), (6, "10,23")):
                 el(f"legTab{race}").click()
-                driver.execute_script("const f = document.getElementById(arguments[0]); f.value = arguments[1];"
-                                      "f.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', bubbles: true}));",
-                                      f"horse{race}_1", agf)
+                paste(driver, f"horse{race}_1", agf)
                 el(f"mark{race}_1").click()
             # Light text on a dark page, fields and tables alike.
             luminance = driver.execute_script(
@@ -1482,16 +1492,7 @@ class DarkSchemeTest(unittest.TestCase):
             self.assertLess(luminance[2], 0.2)
             self.assertLess(luminance[3], 0.2)
             if ENGINE == "chromium":
-                driver.execute_script(AXE)
-                violations = driver.execute_async_script(
-                    "const done = arguments[arguments.length - 1];"
-                    "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map("
-                    "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ') + ' ' + n.failureSummary).join(', '))));")
-                self.assertEqual(violations, [])
-        finally:
-            driver.quit()
-            server.stop()
-            shutil.rmtree(profile, ignore_errors=True)
+                self.assertEqual(axe_violations(driver), [])
 
 
 class OfflineTest(unittest.TestCase):
