@@ -50,7 +50,7 @@ constexpr double Slack = 0x1p-40;
 struct TEntry {
     int Horse;                   // the lowest number among them, named for all
     double Value;                // the share as "Hesapla" reads it
-    TUInt128 Weight;             // their AGFs, summed
+    std::uint64_t Weight;        // their AGFs, summed
     std::uint64_t Count;         // how many horses
     std::uint64_t Combinations;  // the ticket's combinations that win with it
     const TLegShare* Share;
@@ -206,7 +206,7 @@ public:
                 return std::numeric_limits<std::int64_t>::max();
             }
         };
-        const auto limit = static_cast<std::int64_t>(p);
+        const auto limit = static_cast<std::int64_t>(static_cast<std::uint64_t>(p));
         if (payout(1) <= limit) return 1;
         std::uint64_t lo = 1, hi = OrdinalRange - 1;
         if (payout(hi) > limit) return OrdinalRange;
@@ -227,7 +227,7 @@ public:
         const double threshold = Threshold(q);
         TTally tally;
         if (threshold == 0) {
-            tally.Mass = TWideCount::Product(a.WeightFrom.front(), b.WeightFrom.front());
+            tally.Mass = Scaled(TWideCount::Product(a.WeightFrom.front(), b.WeightFrom.front()));
             tally.Count = a.CountFrom.front() * b.CountFrom.front();
             return tally;
         }
@@ -246,7 +246,7 @@ public:
                 tally.Count += x.Count * b.Items[i].Count;
             }
         }
-        tally.Mass = mass.Total();
+        tally.Mass = Scaled(mass.Total());
         return tally;
     }
 
@@ -352,6 +352,14 @@ private:
         }
     }
 
+    // A mass of weights in each leg's own unit, back in units of 0.0001.
+    TWideCount Scaled(TWideCount mass) const
+    {
+        mass *= unit_[0];
+        mass *= unit_[1];
+        return mass;
+    }
+
     // The product of the open legs' shares at which the winning share is q:
     // q 10^(2n) / (the legs already run), to a few units in the last place;
     // 0 when every product passes it and an infinity when none does.
@@ -385,6 +393,16 @@ private:
             }
         }
         for (std::size_t i = 0; i < k; ++i) legIndices_[(bestMask >> i) & 1].push_back(i);
+        // Weights in each leg's largest common unit: typed AGFs have two
+        // decimals, so a half's products then fit 64 bits, and the sums of
+        // chances pass over them in single multiplications.
+        legUnit_.assign(k, 0);
+        for (std::size_t i = 0; i < k; ++i)
+            for (const TEntry& entry : legs_[i]) legUnit_[i] = std::gcd(legUnit_[i], entry.Weight);
+        for (int h = 0; h < 2; ++h) {
+            unit_[static_cast<std::size_t>(h)] = 1;
+            for (std::size_t i : legIndices_[static_cast<std::size_t>(h)]) unit_[static_cast<std::size_t>(h)] *= legUnit_[i];
+        }
         for (int h = 0; h < 2; ++h) {
             TListed byCombinations;
             TItem item{1, 1, 1, {}};
@@ -429,7 +447,7 @@ private:
         for (std::size_t e = 0; e < entries.size(); ++e) {
             TItem next = partial;
             next.Approx *= entries[e].Value;
-            next.Weight *= entries[e].Weight;
+            next.Weight *= entries[e].Weight / legUnit_[indices[depth]];
             next.Count *= entries[e].Count;
             next.Pick[depth] = static_cast<std::uint8_t>(e);
             List(indices, depth + 1, next, combinations * entries[e].Combinations, out);
@@ -442,6 +460,8 @@ private:
     std::int64_t powerOfTen_;
     std::pair<double, int> fixed_{1, 0};  // the legs already run: a fraction times a power of two
     std::array<std::vector<std::size_t>, 2> legIndices_;
+    std::vector<std::uint64_t> legUnit_;       // each leg's weights' greatest common divisor
+    std::array<std::uint64_t, 2> unit_{1, 1};  // a half's, multiplied: at most (10^6)^3
     std::array<std::vector<TClass>, 2> halves_;
     std::vector<TPair> pairs_;
     double errorStart_ = 0;
@@ -501,7 +521,7 @@ std::string Digits(TUInt128 value)
 {
     std::string digits;
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<std::uint64_t>(value % 10)));
         value /= 10;
     } while (value != 0);
     return digits;
@@ -798,7 +818,7 @@ std::string Significant(double value, std::string_view decimalSeparator)
 {
     if (!(value > 0)) return "0";
     const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(value))), 0, 15);
-    std::string text = Digits(static_cast<TUInt128>(std::round(value * std::pow(10.0, decimals))));
+    std::string text = Digits(TUInt128::FromDouble(std::round(value * std::pow(10.0, decimals))));
     if (decimals == 0) return text;
     if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, static_cast<std::size_t>(decimals) + 1 - text.size(), '0');
     std::string fraction = text.substr(text.size() - static_cast<std::size_t>(decimals));
@@ -821,7 +841,7 @@ std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator)
     if (n < 10) return "1 / " + Significant(std::round(n * 10) / 10, decimalSeparator);
     // Past 128 bits (six legs of one 0,0001 horse among thousands) only the general format can write it.
     if (n >= 1e38) return "1 / " + FormatFloat(n, decimalSeparator);
-    return "1 / " + Digits(static_cast<TUInt128>(std::round(n)));
+    return "1 / " + Digits(TUInt128::FromDouble(std::round(n)));
 }
 
 std::string FormatLira(TUInt128 lira) { return Digits(lira) + " tl"; }

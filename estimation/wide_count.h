@@ -3,17 +3,18 @@
 // Why: a ticket's chance is a sum, over up to 24^6 outcomes, of products of
 // AGFs (up to about 2^150). Kept exact, "at least half of the chance" is a
 // comparison of integers, and every order of summing gives the same figure.
+#include "uint128.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-__extension__ typedef unsigned __int128 TUInt128;
 
 // An unsigned integer of 256 bits; nothing here ever needs more.
 class TWideCount {
 public:
     constexpr TWideCount() = default;
-    constexpr TWideCount(TUInt128 value) : limbs_{static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64), 0, 0} {}
+    constexpr TWideCount(std::uint64_t value) : limbs_{value, 0, 0, 0} {}
+    constexpr TWideCount(TUInt128 value) : limbs_{value.Low(), value.High(), 0, 0} {}
 
     // value x 2^(64 limbs).
     static TWideCount Shifted(TUInt128 value, std::size_t limbs)
@@ -26,14 +27,12 @@ public:
     // a * b, exactly.
     static TWideCount Product(TUInt128 a, TUInt128 b)
     {
-        const auto lo = [](TUInt128 x) { return static_cast<std::uint64_t>(x); };
-        const auto hi = [](TUInt128 x) { return static_cast<std::uint64_t>(x >> 64); };
+        const TWideProduct ll = MultiplyWide(a.Low(), b.Low()), lh = MultiplyWide(a.Low(), b.High()), hl = MultiplyWide(a.High(), b.Low()),
+                           hh = MultiplyWide(a.High(), b.High());
         TWideCount r;
-        const TUInt128 ll = TUInt128{lo(a)} * lo(b), lh = TUInt128{lo(a)} * hi(b), hl = TUInt128{hi(a)} * lo(b),
-                       hh = TUInt128{hi(a)} * hi(b);
-        r.limbs_ = {lo(ll), hi(ll), lo(hh), hi(hh)};
-        r.AddAt(1, lh);
-        r.AddAt(1, hl);
+        r.limbs_ = {ll.Low, ll.High, hh.Low, hh.High};
+        r.AddAt(1, TUInt128::FromHalves(lh.High, lh.Low));
+        r.AddAt(1, TUInt128::FromHalves(hl.High, hl.Low));
         return r;
     }
 
@@ -41,9 +40,10 @@ public:
     {
         std::uint64_t carry = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            const TUInt128 sum = TUInt128{limbs_[i]} + other.limbs_[i] + carry;
-            limbs_[i] = static_cast<std::uint64_t>(sum);
-            carry = static_cast<std::uint64_t>(sum >> 64);
+            const std::uint64_t sum = limbs_[i] + other.limbs_[i];
+            const std::uint64_t withCarry = sum + carry;
+            carry = (sum < limbs_[i] ? 1 : 0) + (withCarry < sum ? 1 : 0);
+            limbs_[i] = withCarry;
         }
         return *this;
     }
@@ -53,9 +53,10 @@ public:
     {
         std::uint64_t borrow = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            const TUInt128 difference = TUInt128{limbs_[i]} - other.limbs_[i] - borrow;
-            limbs_[i] = static_cast<std::uint64_t>(difference);
-            borrow = static_cast<std::uint64_t>(difference >> 64) != 0 ? 1 : 0;
+            const std::uint64_t difference = limbs_[i] - other.limbs_[i];
+            const std::uint64_t withBorrow = difference - borrow;
+            borrow = (limbs_[i] < other.limbs_[i] ? 1 : 0) + (difference < borrow ? 1 : 0);
+            limbs_[i] = withBorrow;
         }
         return *this;
     }
@@ -64,9 +65,9 @@ public:
     {
         std::uint64_t carry = 0;
         for (std::uint64_t& limb : limbs_) {
-            const TUInt128 product = TUInt128{limb} * factor + carry;
-            limb = static_cast<std::uint64_t>(product);
-            carry = static_cast<std::uint64_t>(product >> 64);
+            const TWideProduct product = MultiplyWide(limb, factor);
+            limb = product.Low + carry;
+            carry = product.High + (limb < carry ? 1 : 0);
         }
         return *this;
     }
@@ -103,11 +104,7 @@ public:
         do {
             // Divide by ten, limb by limb, from the top.
             std::uint64_t remainder = 0;
-            for (std::size_t i = rest.limbs_.size(); i-- > 0;) {
-                const TUInt128 part = (TUInt128{remainder} << 64) | rest.limbs_[i];
-                rest.limbs_[i] = static_cast<std::uint64_t>(part / 10);
-                remainder = static_cast<std::uint64_t>(part % 10);
-            }
+            for (std::size_t i = rest.limbs_.size(); i-- > 0;) rest.limbs_[i] = DivideWide(remainder, rest.limbs_[i], 10, remainder);
             digits.insert(digits.begin(), static_cast<char>('0' + remainder));
         } while (!rest.IsZero());
         return digits;
@@ -117,8 +114,8 @@ private:
     void AddAt(std::size_t limb, TUInt128 value)
     {
         TWideCount shifted;
-        if (limb < limbs_.size()) shifted.limbs_[limb] = static_cast<std::uint64_t>(value);
-        if (limb + 1 < limbs_.size()) shifted.limbs_[limb + 1] = static_cast<std::uint64_t>(value >> 64);
+        if (limb < limbs_.size()) shifted.limbs_[limb] = value.Low();
+        if (limb + 1 < limbs_.size()) shifted.limbs_[limb + 1] = value.High();
         *this += shifted;
     }
 
@@ -132,14 +129,17 @@ class TProductSum {
 public:
     void Add(TUInt128 a, TUInt128 b)
     {
-        if (a >> 64 != 0) {
+        if (a.High() != 0) {
             rest_ += TWideCount::Product(a, b);
             return;
         }
-        const auto a64 = static_cast<std::uint64_t>(a);
-        const TUInt128 low = TUInt128{a64} * static_cast<std::uint64_t>(b), high = TUInt128{a64} * static_cast<std::uint64_t>(b >> 64);
+        const TWideProduct lowPart = MultiplyWide(a.Low(), b.Low());
+        const TUInt128 low = TUInt128::FromHalves(lowPart.High, lowPart.Low);
         low_ += low;
         lowCarries_ += low_ < low ? 1 : 0;
+        if (b.High() == 0) return;
+        const TWideProduct highPart = MultiplyWide(a.Low(), b.High());
+        const TUInt128 high = TUInt128::FromHalves(highPart.High, highPart.Low);
         high_ += high;
         highCarries_ += high_ < high ? 1 : 0;
     }
