@@ -99,6 +99,19 @@ char16_t TurkishUpper(char16_t c)
     return c;
 }
 
+char16_t TurkishLower(char16_t c)
+{
+    if (c == u'I') return u'\u0131';  // ı
+    if (c == u'\u0130') return u'i';  // İ
+    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
+    if (c >= u'\u00C0' && c <= u'\u00DE' && c != u'\u00D7') return static_cast<char16_t>(c + 0x20);
+    if (c >= u'\u0100' && c <= u'\u0137' && !(c & 1)) return static_cast<char16_t>(c + 1);
+    if (c >= u'\u0139' && c <= u'\u0148' && (c & 1)) return static_cast<char16_t>(c + 1);
+    if (c >= u'\u014A' && c <= u'\u0177' && !(c & 1)) return static_cast<char16_t>(c + 1);
+    if (c >= u'\u0179' && c <= u'\u017E' && (c & 1)) return static_cast<char16_t>(c + 1);
+    return c;
+}
+
 bool StartsWithIgnoringTurkishCase(std::u16string_view text, std::u16string_view prefix)
 {
     if (prefix.size() > text.size()) return false;

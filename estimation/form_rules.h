@@ -79,8 +79,9 @@ std::string ExampleText(std::string_view text, std::string_view decimalSeparator
 
 // ---- Hippodrome box ---------------------------------------------------------
 
-// Upper case by Turkish rules: i is the lower case of İ, ı of I.
+// Upper and lower case by Turkish rules: i is the lower case of İ, ı of I.
 char16_t TurkishUpper(char16_t c);
+char16_t TurkishLower(char16_t c);
 
 // True when text starts with prefix, letters compared by Turkish case rules.
 bool StartsWithIgnoringTurkishCase(std::u16string_view text, std::u16string_view prefix);
