@@ -6,6 +6,7 @@
 // ticket wins, up to 24^6 of them; they are found here exactly without
 // computing each one, and every return named is "Hesapla"'s for its horses,
 // for the window and the page alike.
+#include "payout_model.h"
 #include "wide_count.h"
 #include "will_pays.h"
 
@@ -31,9 +32,11 @@ struct TTicketLeg {
 // One outcome the ticket wins: a covered running horse in each leg to run.
 struct TTicketOutcome {
     std::vector<int> Horses;     // the winners, in the legs' order
-    TPayoutEstimate Estimate;    // "Hesapla" with their winning shares
+    TPayoutEstimate Estimate;    // "Hesapla" with their winning shares (the rule's scale)
+    TTodayEstimate Today;        // the estimate from real results with them (that scale)
     std::uint64_t Combinations;  // the ticket's own that win with them
-    TUInt128 Return;             // PayoutPerWin x misli x Combinations, lira
+    TUInt128 Return;             // the payout x misli x Combinations in whole lira (real results': rounded down)
+    TUInt128 ReturnKurus;        // the same in kuruş
 };
 
 // The ticket's chance over a range of its return, [From, To) in tenths of a lira.
@@ -53,12 +56,15 @@ struct TTicket {
     std::vector<int> Races;             // the legs to run, rising
     std::vector<std::string> Problems;  // lines: no chance and no returns then
     std::vector<std::string> Notes;     // marks that cover one another, scratched marks
-    std::uint64_t Combinations;         // the product of each leg's marks
+    std::uint64_t Combinations = 1;     // the product of each leg's marks
     std::optional<std::string> Cost;    // combinations x unit price x misli, exactly; none until both are given
     // Chances are masses over RunningMass: the product of each leg's running
     // AGFs, in units of 0.0001. Covered: the running horses the ticket covers.
-    TWideCount CoveredMass, RunningMass;
-    bool Filled;  // the legs already run and the amount read non-zero, so returns follow
+    TWideCount CoveredMass = 1, RunningMass = 1;
+    bool RealResults = false;  // the returns are the estimate from real results, not the rule's
+    // The legs already run and, on the rule's scale, the amount read
+    // non-zero, so returns follow; the estimate from real results needs no amount.
+    bool Filled = false;
     std::optional<TTicketOutcome> Lowest, Median, Highest;
     TWideCount ReturnMass;                 // the outcomes with a return
     std::optional<TWideCount> ProfitMass;  // those returning more than the cost, when it is known
@@ -70,9 +76,11 @@ struct TTicket {
 // them), the legs already run holding their winners' shares in raceTexts.
 // The unit price reads as the price field does (none when it reads 0); the
 // misli as the amount field reads a whole number, 1 when it reads less.
+// today: the pool's fit from real results, for returns on that scale;
+// none, and they are the rule's ("Hesapla"'s).
 TTicket CalculateTicket(TBetType t, std::span<const int> races, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
                         std::int32_t divisor, std::span<const TTicketLeg> legs, std::string_view unitPrice, std::string_view misli,
-                        std::string_view decimalSeparator);
+                        std::string_view decimalSeparator, const TPoolFit* today = nullptr);
 
 // A chance held as mass / of.
 double ChanceOf(const TWideCount& mass, const TWideCount& of);

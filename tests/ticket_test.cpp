@@ -115,6 +115,74 @@ TEST(Ticket, TwoByThreeOnTheSixLegExample)
     EXPECT_EQ(FormatRange(ticket.Bins[1].FromTenths, ticket.Bins[1].ToTenths, ","), "1200–1500 tl");
 }
 
+TEST(Ticket, OnRealResultsWorkedByHand)
+{
+    // Three legs to run of the three-leg pool, no leg run before them, no
+    // amount. A fit whose constant is 1 lira and whose power is -1: each
+    // outcome pays 1 / q lira, q the product of its shares, exactly here,
+    // shares of 50 and 25 being powers of two. Each leg marks A (50) and B
+    // (25) of three horses (the third, 25, unmarked). An outcome with b
+    // B-winners pays 2^(3 + b): 8, 16, 32 or 64 lira, with a chance of
+    // 0,125 (AAA), 3 x 0,0625 (two A), 3 x 0,03125 (one A), 0,015625 (BBB):
+    // 0,421875 in all. Half of it, 0,2109, is first reached at 16 lira.
+    TPoolFit fit;
+    fit.Pool = btPick3;
+    fit.Constant = 0;
+    fit.Exponent = -Log2One;
+    fit.Spread = Log2One / 2;
+    const TLegCard card{{Runs("50"), Runs("25"), Runs("25")}};
+    const std::vector<TTicketLeg> legs(3, TTicketLeg{card, Marks({1, 2})});
+    const std::array open{4, 5, 6};
+    const std::array<std::string, 6> none{};
+    const TTicket ticket = CalculateTicket(btPick3, open, none, "", 25, legs, "1", "1", ",", &fit);
+    ASSERT_TRUE(ticket.Problems.empty());
+    ASSERT_TRUE(ticket.Filled);
+    EXPECT_TRUE(ticket.RealResults);
+    EXPECT_EQ(ticket.Combinations, 8u);
+    EXPECT_EQ(ticket.Cost, "8");
+    EXPECT_EQ(ChanceOf(ticket.CoveredMass, ticket.RunningMass), 0.421875);
+    ASSERT_TRUE(ticket.Lowest && ticket.Median && ticket.Highest);
+    EXPECT_EQ(Big(ticket.Lowest->ReturnKurus), 800);
+    EXPECT_EQ(ticket.Lowest->Horses, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(Big(ticket.Median->ReturnKurus), 1600);
+    EXPECT_EQ(Big(ticket.Median->Return), 16);
+    EXPECT_EQ(Big(ticket.Highest->ReturnKurus), 6400);
+    EXPECT_EQ(ticket.Highest->Horses, (std::vector<int>{2, 2, 2}));
+    // Its 80 % range, half a power of two either way: 64 / 2^0,5 and 64 x 2^0,5.
+    EXPECT_EQ(ticket.Highest->Today.LowKurus, 4525u);
+    EXPECT_EQ(ticket.Highest->Today.HighKurus, 9050u);
+    // More than its cost of 8 lira: 16, 32 and 64, not the 8 that only pays it back.
+    ASSERT_TRUE(ticket.ProfitMass);
+    EXPECT_EQ(ChanceOf(*ticket.ProfitMass, ticket.RunningMass), 0.296875);
+    // The chart, in the twelve steps a decade of a log scale: 6,8-8,2, 8,2-10, 10-12,
+    // ..., 56-68 lira, twelve ranges; the four payouts in 6,8-8,2, 15-18, 27-33 and 56-68.
+    ASSERT_EQ(ticket.Bins.size(), 12u);
+    const std::map<std::string, double> held{{"6,8–8,2 tl", 0.125}, {"15–18 tl", 0.1875}, {"27–33 tl", 0.09375}, {"56–68 tl", 0.015625}};
+    for (const TTicketBin& bin : ticket.Bins) {
+        const std::string range = FormatRange(bin.FromTenths, bin.ToTenths, ",");
+        EXPECT_EQ(ChanceOf(bin.Mass, ticket.RunningMass), held.count(range) ? held.at(range) : 0.0) << range;
+    }
+    EXPECT_EQ(FormatRange(ticket.Bins.front().FromTenths, ticket.Bins.back().ToTenths, ","), "6,8–68 tl");
+
+    // Every outcome paying exactly 1 lira (the power 0): one range, from 1
+    // lira, with the whole chance in it and none below; more than a cost of
+    // 0,99 and not more than a cost of 1.
+    fit.Exponent = 0;
+    const std::vector<TTicketLeg> single(3, TTicketLeg{card, Marks({1})});
+    for (const auto& [price, profit] : {std::pair{"0,99", 0.125}, std::pair{"1", 0.0}}) {
+        const TTicket even = CalculateTicket(btPick3, open, none, "", 25, single, price, "1", ",", &fit);
+        ASSERT_TRUE(even.Lowest && even.Median);
+        EXPECT_EQ(Big(even.Lowest->ReturnKurus), 100);
+        EXPECT_EQ(Big(even.Median->ReturnKurus), 100);
+        EXPECT_EQ(Big(even.Highest->ReturnKurus), 100);
+        ASSERT_EQ(even.Bins.size(), 1u);
+        EXPECT_EQ(Big(even.Bins[0].FromTenths), 10);
+        EXPECT_EQ(even.Bins[0].Mass, even.CoveredMass);
+        ASSERT_TRUE(even.ProfitMass);
+        EXPECT_EQ(ChanceOf(*even.ProfitMass, even.RunningMass), profit) << price;
+    }
+}
+
 TEST(Ticket, AScratchedMarkCoversTheSubstituteAndAnEkuriMarkItsMate)
 {
     // The example's first five legs, the sixth to run. Horse 1 (30) is the
@@ -318,6 +386,92 @@ bool WinsWith(const TLegCard& card, int substitute, int h, int w)
     return together(h, w) || (card.Horses[static_cast<std::size_t>(h - 1)].Scratched && together(substitute, w));
 }
 
+// A random ticket small enough for every outcome to be worked out: its
+// pool, legs to run, the legs already run, amount, divisor, misli, unit
+// price and cards.
+struct TRandomTicket {
+    TBetType t;
+    std::vector<int> open;
+    std::array<std::string, 6> races;
+    std::string amount;
+    std::int32_t divisor;
+    std::string misli, price;
+    std::vector<TTicketLeg> legs;
+};
+TRandomTicket RandomTicket(Random& r, bool bigOne)
+{
+    const auto t = static_cast<TBetType>(Uniform(r, 0, 3));
+    const auto poolLegs = LegFieldsOf(t);
+    // Which legs are still to run: any non-empty set of the pool's.
+    std::vector<int> open;
+    while (open.empty())
+        for (int race : poolLegs)
+            if (bigOne || Uniform(r, 0, 2) == 0) open.push_back(race);
+    const int extreme = Uniform(r, 0, 9);  // 0: shares past the 32-bit counts
+    const bool coarse = Uniform(r, 0, 2) == 0;
+    std::array<std::string, 6> races;
+    for (int race : poolLegs) races[static_cast<std::size_t>(race - 1)] = extreme == 0 ? "99,99" : RandomAgf(r, coarse);
+    const std::string amount =
+        extreme == 0 ? "5000000" : std::to_string(Uniform(r, 0, 3) == 0 ? Uniform(r, 1, 200) : Uniform(r, 1, 5'000'000));
+    const std::int32_t divisor = DivisorFor(t, std::array{5, 7, 7, 7, 5, 0}[static_cast<std::size_t>(Uniform(r, 0, bigOne ? 4 : 5))]);
+    const std::string misli = std::to_string(Uniform(r, 0, 3) == 0 ? Uniform(r, 1, 1000) : 1);
+    const std::string price = std::vector<std::string>{"", "0,25", "1", "0,01", "3,5"}[static_cast<std::size_t>(Uniform(r, 0, 4))];
+
+    // Cards small enough for every outcome to be worked out.
+    const std::uint64_t budget = bigOne ? 100'000 : 1'500;
+    std::vector<TTicketLeg> legs;
+    std::uint64_t room = budget;
+    for (std::size_t leg = 0; leg < open.size(); ++leg) {
+        const auto legsLeft = static_cast<double>(open.size() - leg);
+        const int size = std::clamp(static_cast<int>(std::pow(static_cast<double>(room), 1 / legsLeft)) + (bigOne ? 0 : Uniform(r, -1, 2)),
+                                    1, MaxHorses);
+        TTicketLeg ticketLeg;
+        for (int horse = 1; horse <= size; ++horse) {
+            THorseCard card{RandomAgf(r, coarse), Uniform(r, 0, 6) == 0, Uniform(r, 0, 4) == 0 ? Uniform(r, 1, MaxEkuris) : 0};
+            if (extreme == 0 && Uniform(r, 0, 1)) card.Agf = "99,99";
+            if (Uniform(r, 0, 15) == 0) card = {"", false, 0};  // no AGF, no eküri
+            ticketLeg.Card.Horses.push_back(card);
+            ticketLeg.Marks.push_back(Uniform(r, 0, bigOne ? 20 : 2) != 0);
+        }
+        ticketLeg.Card.Substitute = !bigOne && Uniform(r, 0, 4) == 0 ? Uniform(r, 1, size) : 0;
+        room = std::max<std::uint64_t>(1, room / static_cast<std::uint64_t>(size));
+        legs.push_back(std::move(ticketLeg));
+    }
+    return {t, open, races, amount, divisor, misli, price, std::move(legs)};
+}
+
+// Each leg by the rule: running horses with an AGF weigh in; the marks that win with each.
+struct TCovered {
+    std::vector<TLegShares> shares;
+    std::vector<std::vector<std::pair<const TLegShare*, int>>> covered;
+    cpp_int coveredMass = 1, runningMass = 1;
+    std::uint64_t combinations = 1;
+};
+TCovered Covered(const std::vector<int>& open, const std::vector<TTicketLeg>& legs)
+{
+    TCovered c;
+    c.covered.resize(open.size());
+    for (std::size_t leg = 0; leg < open.size(); ++leg) c.shares.push_back(ReadLegCard(legs[leg].Card, ","));
+    for (std::size_t leg = 0; leg < open.size(); ++leg) {
+        const TTicketLeg& ticketLeg = legs[leg];
+        c.combinations *= static_cast<std::uint64_t>(std::count(ticketLeg.Marks.begin(), ticketLeg.Marks.end(), true));
+        cpp_int runningSum = 0, coveredSum = 0;
+        for (const TLegShare& share : c.shares[leg].Shares) {
+            const std::int64_t units = Units(ticketLeg.Card.Horses[static_cast<std::size_t>(share.Horse - 1)].Agf);
+            runningSum += units;
+            int wins = 0;
+            for (std::size_t h = 0; h < ticketLeg.Marks.size(); ++h)
+                if (ticketLeg.Marks[h] && WinsWith(ticketLeg.Card, c.shares[leg].Substitute, static_cast<int>(h + 1), share.Horse)) ++wins;
+            if (wins == 0) continue;
+            coveredSum += units;
+            c.covered[leg].emplace_back(&share, wins);
+        }
+        c.coveredMass *= coveredSum;
+        c.runningMass *= runningSum;
+    }
+    return c;
+}
+
 }  // namespace
 
 TEST(Ticket, EveryFigureIsWhatTheOutcomesGiveOneByOne)
@@ -327,74 +481,18 @@ TEST(Ticket, EveryFigureIsWhatTheOutcomesGiveOneByOne)
     std::uint64_t outcomesSeen = 0;
     for (int n = 0; n < 400; ++n) {
         const bool bigOne = n % 40 == 0;  // a few of up to 100,000 outcomes
-        const auto t = static_cast<TBetType>(Uniform(r, 0, 3));
-        const auto poolLegs = LegFieldsOf(t);
-        // Which legs are still to run: any non-empty set of the pool's.
-        std::vector<int> open;
-        while (open.empty())
-            for (int race : poolLegs)
-                if (bigOne || Uniform(r, 0, 2) == 0) open.push_back(race);
-        const int extreme = Uniform(r, 0, 9);  // 0: shares past the 32-bit counts
-        const bool coarse = Uniform(r, 0, 2) == 0;
-        std::array<std::string, 6> races;
-        for (int race : poolLegs) races[static_cast<std::size_t>(race - 1)] = extreme == 0 ? "99,99" : RandomAgf(r, coarse);
-        const std::string amount =
-            extreme == 0 ? "5000000" : std::to_string(Uniform(r, 0, 3) == 0 ? Uniform(r, 1, 200) : Uniform(r, 1, 5'000'000));
-        const std::int32_t divisor = DivisorFor(t, std::array{5, 7, 7, 7, 5, 0}[static_cast<std::size_t>(Uniform(r, 0, bigOne ? 4 : 5))]);
-        const std::string misli = std::to_string(Uniform(r, 0, 3) == 0 ? Uniform(r, 1, 1000) : 1);
-        const std::string price = std::vector<std::string>{"", "0,25", "1", "0,01", "3,5"}[static_cast<std::size_t>(Uniform(r, 0, 4))];
-
-        // Cards small enough for every outcome to be worked out.
-        const std::uint64_t budget = bigOne ? 100'000 : 1'500;
-        std::vector<TTicketLeg> legs;
-        std::uint64_t room = budget;
-        for (std::size_t leg = 0; leg < open.size(); ++leg) {
-            const auto legsLeft = static_cast<double>(open.size() - leg);
-            const int size = std::clamp(
-                static_cast<int>(std::pow(static_cast<double>(room), 1 / legsLeft)) + (bigOne ? 0 : Uniform(r, -1, 2)), 1, MaxHorses);
-            TTicketLeg ticketLeg;
-            for (int horse = 1; horse <= size; ++horse) {
-                THorseCard card{RandomAgf(r, coarse), Uniform(r, 0, 6) == 0, Uniform(r, 0, 4) == 0 ? Uniform(r, 1, MaxEkuris) : 0};
-                if (extreme == 0 && Uniform(r, 0, 1)) card.Agf = "99,99";
-                if (Uniform(r, 0, 15) == 0) card = {"", false, 0};  // no AGF, no eküri
-                ticketLeg.Card.Horses.push_back(card);
-                ticketLeg.Marks.push_back(Uniform(r, 0, bigOne ? 20 : 2) != 0);
-            }
-            ticketLeg.Card.Substitute = !bigOne && Uniform(r, 0, 4) == 0 ? Uniform(r, 1, size) : 0;
-            room = std::max<std::uint64_t>(1, room / static_cast<std::uint64_t>(size));
-            legs.push_back(std::move(ticketLeg));
-        }
-
+        const auto [t, open, races, amount, divisor, misli, price, legs] = RandomTicket(r, bigOne);
         const TTicket ticket = CalculateTicket(t, open, races, amount, divisor, legs, price, misli, ",");
         SCOPED_TRACE("ticket " + std::to_string(n));
         ASSERT_EQ(ticket.Races, open);
         if (!ticket.Problems.empty()) continue;
         ++tickets;
 
-        // Each leg by the rule: running horses with an AGF weigh in; the marks that win with each.
-        std::vector<TLegShares> shares;
-        std::vector<std::vector<std::pair<const TLegShare*, int>>> covered(open.size());
-        cpp_int coveredMass = 1, runningMass = 1;
-        std::uint64_t combinations = 1;
-        for (std::size_t leg = 0; leg < open.size(); ++leg) shares.push_back(ReadLegCard(legs[leg].Card, ","));
-        for (std::size_t leg = 0; leg < open.size(); ++leg) {
-            const TTicketLeg& ticketLeg = legs[leg];
-            combinations *= static_cast<std::uint64_t>(std::count(ticketLeg.Marks.begin(), ticketLeg.Marks.end(), true));
-            cpp_int runningSum = 0, coveredSum = 0;
-            for (const TLegShare& share : shares[leg].Shares) {
-                const std::int64_t units = Units(ticketLeg.Card.Horses[static_cast<std::size_t>(share.Horse - 1)].Agf);
-                runningSum += units;
-                int wins = 0;
-                for (std::size_t h = 0; h < ticketLeg.Marks.size(); ++h)
-                    if (ticketLeg.Marks[h] && WinsWith(ticketLeg.Card, shares[leg].Substitute, static_cast<int>(h + 1), share.Horse))
-                        ++wins;
-                if (wins == 0) continue;
-                coveredSum += units;
-                covered[leg].emplace_back(&share, wins);
-            }
-            coveredMass *= coveredSum;
-            runningMass *= runningSum;
-        }
+        const TCovered c = Covered(open, legs);
+        const auto& covered = c.covered;
+        const cpp_int& coveredMass = c.coveredMass;
+        const cpp_int& runningMass = c.runningMass;
+        const std::uint64_t combinations = c.combinations;
         EXPECT_EQ(ticket.Combinations, combinations);
         EXPECT_EQ(Big(ticket.CoveredMass), coveredMass);
         EXPECT_EQ(Big(ticket.RunningMass), runningMass);
@@ -521,4 +619,135 @@ TEST(Ticket, EveryFigureIsWhatTheOutcomesGiveOneByOne)
     EXPECT_GT(withApart, 10);
     EXPECT_GT(withMedianApartFromMean, 20);
     EXPECT_GT(outcomesSeen, 200'000u);
+}
+
+TEST(Ticket, OnRealResultsEveryFigureIsWhatTheOutcomesGiveOneByOne)
+{
+    Random r(20261218);
+    int tickets = 0, withMedianApartFromMean = 0, withProfit = 0;
+    std::uint64_t outcomesSeen = 0;
+    for (int n = 0; n < 300; ++n) {
+        const bool bigOne = n % 40 == 0;
+        const auto [t, open, races, amount, divisor, misli, price, legs] = RandomTicket(r, bigOne);
+        // A fit as learning gives one: a constant, a power near -1, a spread.
+        TPoolFit fit;
+        fit.Pool = t;
+        fit.Constant = Uniform(r, -3 * 1024, 4 * 1024) * (Log2One / 1024) + Uniform(r, 0, 1023);
+        fit.Exponent = -Log2One + Uniform(r, -300, 400) * (Log2One / 1000);
+        fit.Spread = Uniform(r, 0, 1000) * (Log2One / 1000);
+        const TTicket ticket = CalculateTicket(t, open, races, amount, divisor, legs, price, misli, ",", &fit);
+        SCOPED_TRACE("ticket " + std::to_string(n));
+        if (!ticket.Problems.empty()) continue;
+        ++tickets;
+        EXPECT_TRUE(ticket.RealResults);
+        // No amount is needed for these returns: the legs already run are all it reads.
+        ASSERT_TRUE(ticket.Filled);
+        const TCovered c = Covered(open, legs);
+        EXPECT_EQ(Big(ticket.CoveredMass), c.coveredMass);
+
+        // Every outcome through the estimate from real results, its shares in race order.
+        std::vector<Outcome> outcomes;
+        std::vector<std::size_t> pick(open.size(), 0);
+        const cpp_int perMisli = std::stoll(misli);
+        for (bool more = true; more;) {
+            std::vector<double> shares;
+            cpp_int weight = 1, wins = 1;
+            for (int race : LegFieldsOf(t)) {
+                const auto at = std::find(open.begin(), open.end(), race);
+                if (at == open.end()) {
+                    shares.push_back(*ReadDecimal(races[static_cast<std::size_t>(race - 1)], ","));
+                    continue;
+                }
+                const auto leg = static_cast<std::size_t>(at - open.begin());
+                const auto& [share, count] = c.covered[leg][pick[leg]];
+                shares.push_back(*ReadDecimal(share->Text, ","));
+                weight *= Units(legs[leg].Card.Horses[static_cast<std::size_t>(share->Horse - 1)].Agf);
+                wins *= count;
+            }
+            outcomes.push_back({cpp_int(EstimateToday(fit, shares).Kurus) * wins * perMisli, weight, {}});
+            more = false;
+            for (std::size_t leg = 0; leg < open.size() && !more; ++leg) {
+                if (++pick[leg] < c.covered[leg].size())
+                    more = true;
+                else
+                    pick[leg] = 0;
+            }
+        }
+        outcomesSeen += outcomes.size();
+        std::stable_sort(outcomes.begin(), outcomes.end(), [](const Outcome& a, const Outcome& b) { return a.Return < b.Return; });
+        cpp_int total = 0;
+        for (const Outcome& o : outcomes) total += o.Weight;
+        EXPECT_EQ(Big(ticket.ReturnMass), total);
+        cpp_int running = 0, median = -1;
+        for (const Outcome& o : outcomes) {
+            running += o.Weight;
+            if (2 * running >= total) {
+                median = o.Return;
+                break;
+            }
+        }
+        ASSERT_TRUE(ticket.Lowest && ticket.Median && ticket.Highest);
+        EXPECT_EQ(Big(ticket.Lowest->ReturnKurus), outcomes.front().Return);
+        EXPECT_EQ(Big(ticket.Highest->ReturnKurus), outcomes.back().Return);
+        EXPECT_EQ(Big(ticket.Median->ReturnKurus), median);
+        EXPECT_EQ(Big(ticket.Median->Return), median / 100);
+        withMedianApartFromMean += median != outcomes[(outcomes.size() - 1) / 2].Return ? 1 : 0;
+        // The horses named give the return named.
+        for (const TTicketOutcome* named : {&*ticket.Lowest, &*ticket.Median, &*ticket.Highest}) {
+            std::vector<double> shares;
+            std::uint64_t wins = 1;
+            for (int race : LegFieldsOf(t)) {
+                const auto at = std::find(open.begin(), open.end(), race);
+                if (at == open.end()) {
+                    shares.push_back(*ReadDecimal(races[static_cast<std::size_t>(race - 1)], ","));
+                    continue;
+                }
+                const auto leg = static_cast<std::size_t>(at - open.begin());
+                const auto found = std::find_if(c.covered[leg].begin(), c.covered[leg].end(),
+                                                [&](const auto& covered) { return covered.first->Horse == named->Horses[leg]; });
+                ASSERT_NE(found, c.covered[leg].end());
+                shares.push_back(*ReadDecimal(found->first->Text, ","));
+                wins *= static_cast<std::uint64_t>(found->second);
+            }
+            const TTodayEstimate today = EstimateToday(fit, shares);
+            EXPECT_EQ(named->Today.Kurus, today.Kurus);
+            EXPECT_EQ(named->Today.LowKurus, today.LowKurus);
+            EXPECT_EQ(named->Combinations, wins);
+            EXPECT_EQ(Big(named->ReturnKurus), cpp_int(today.Kurus) * wins * perMisli);
+        }
+        // More than the cost: kuruş x 100 against the cost in units of 0.0001 lira.
+        if (price.empty()) {
+            EXPECT_FALSE(ticket.ProfitMass);
+        } else {
+            ASSERT_TRUE(ticket.ProfitMass);
+            const cpp_int cost = cpp_int(Units(price)) * c.combinations * perMisli;
+            cpp_int profit = 0;
+            for (const Outcome& o : outcomes)
+                if (o.Return * 100 > cost) profit += o.Weight;
+            EXPECT_EQ(Big(*ticket.ProfitMass), profit);
+            withProfit += profit > 0 && profit < total ? 1 : 0;
+        }
+        // The chart's ranges, in tenths of a lira: ten kuruş each.
+        ASSERT_FALSE(ticket.Bins.empty());
+        EXPECT_LE(Big(ticket.Bins.front().FromTenths) * 10, outcomes.front().Return);
+        EXPECT_GT(Big(ticket.Bins.back().ToTenths) * 10, outcomes.back().Return);
+        cpp_int binned = 0;
+        for (std::size_t i = 0; i < ticket.Bins.size(); ++i) {
+            const TTicketBin& bin = ticket.Bins[i];
+            if (i > 0) {
+                EXPECT_EQ(Big(bin.FromTenths), Big(ticket.Bins[i - 1].ToTenths));
+            }
+            cpp_int mass = 0;
+            for (const Outcome& o : outcomes)
+                if (o.Return >= Big(bin.FromTenths) * 10 && o.Return < Big(bin.ToTenths) * 10) mass += o.Weight;
+            EXPECT_EQ(Big(bin.Mass), mass) << FormatRange(bin.FromTenths, bin.ToTenths, ",");
+            binned += mass;
+        }
+        EXPECT_EQ(binned, total);
+        EXPECT_LE(ticket.Bins.size(), 16u);
+    }
+    EXPECT_GT(tickets, 180);
+    EXPECT_GT(withMedianApartFromMean, 20);
+    EXPECT_GT(withProfit, 20);
+    EXPECT_GT(outcomesSeen, 150'000u);
 }
