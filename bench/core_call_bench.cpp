@@ -37,7 +37,7 @@ int main()
                 altili_set_card_horse(5, h, agfs[h - 1].c_str(), 0, 0, 0);
                 altili_set_card_horse(6, h, agfs[MaxHorses - h].c_str(), 0, 0, 0);
             }
-            checksum += std::strlen(altili_pair_pays(0, 5, 6, "5,75", "5,42", "75,49", "30,95", "", "", "1907864", "ADANA", 0, ","));
+            checksum += std::strlen(altili_pair_pays(0, 5, 6, "5,75", "5,42", "75,49", "30,95", "", "", "1907864", "ADANA", 0, ",", 0));
         }
         const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
         out += (round ? "," : "") + std::to_string(spent.count() / PairCalls);

@@ -205,6 +205,12 @@ std::optional<TTodayEstimate> CalculateToday(const TPayoutModel& model, TBetType
 {
     const auto& fit = model.Fits[t];
     if (!fit) return std::nullopt;
+    return CalculateToday(*fit, t, raceTexts, amountText, decimalSeparator);
+}
+
+std::optional<TTodayEstimate> CalculateToday(const TPoolFit& fit, TBetType t, const std::array<std::string, 6>& raceTexts,
+                                             std::string_view amountText, std::string_view decimalSeparator)
+{
     std::vector<double> legs;
     for (int race : LegFieldsOf(t)) {
         const auto value = ReadDecimal(raceTexts[static_cast<std::size_t>(race - 1)], decimalSeparator);
@@ -213,7 +219,7 @@ std::optional<TTodayEstimate> CalculateToday(const TPayoutModel& model, TBetType
     }
     const auto amount = ReadDecimal(amountText, decimalSeparator);
     if (!amount || !(*amount >= 1) || std::isinf(*amount)) return std::nullopt;
-    return EstimateToday(*fit, legs, *amount);
+    return EstimateToday(fit, legs, *amount);
 }
 
 int DivisorOfHippodromeName(std::string_view name)

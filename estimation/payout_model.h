@@ -64,6 +64,8 @@ TTodayEstimate EstimateToday(const TPoolFit& fit, std::span<const double> agfPer
 // "Hesapla"'s pool and fields on the scale of real results: its legs read as
 // "Hesapla" reads them. Nothing when the pool has no fit, or a leg or the
 // amount is no number, reads 0, or is below it ("Hesapla" reports those).
+std::optional<TTodayEstimate> CalculateToday(const TPoolFit& fit, TBetType t, const std::array<std::string, 6>& raceTexts,
+                                             std::string_view amountText, std::string_view decimalSeparator);
 std::optional<TTodayEstimate> CalculateToday(const TPayoutModel& model, TBetType t, const std::array<std::string, 6>& raceTexts,
                                              std::string_view amountText, std::string_view decimalSeparator);
 

@@ -501,3 +501,17 @@ TResultFile ReadResultFile(std::string_view bytes, std::string_view source)
     }
     return file;
 }
+
+std::string AddedSummary(const TResultFile& file, std::span<const TRealPool> added)
+{
+    if (!file.IsResultFile) return file.Lines.empty() ? std::string() : file.Lines.front();
+    std::string line = file.Hippodrome + " " + TurkishDate(file.Day) + ": " + std::to_string(added.size()) + " havuz eklendi";
+    if (const std::size_t known = file.Pools.size() - added.size(); known > 0) line += ", " + std::to_string(known) + " havuz zaten vardı";
+    for (const TRealPool& pool : added) {
+        if (FitForLearning(pool)) continue;
+        const char* why = pool.Combinations.size() > 1 ? " ölü yarış nedeniyle" : " bilen çıkmadığından";
+        line += "; " + LabelInWords(pool.Label) + why + " öğrenmeye katılmadı";
+    }
+    if (!file.Lines.empty()) line += "; dosyada " + std::to_string(file.Lines.size()) + " sorun var";
+    return line + ".";
+}

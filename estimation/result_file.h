@@ -7,6 +7,7 @@
 // said in a line that names it.
 #include "real_pools.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,3 +33,9 @@ std::string TextAsUtf8(std::string_view bytes);
 // ("279,650.82"), written with a full stop for its decimals ("2228314.30");
 // nothing when it is no amount.
 std::optional<std::string> AmountOfPrintedMoney(std::string_view text);
+
+// What adding a file did, in a line: "İstanbul 19.04.2026: 4 havuz
+// eklendi; 1. 6'lı ganyan ölü yarış nedeniyle öğrenmeye katılmadı", with the
+// pools already known and those nobody won said too. `added` are the file's
+// pools that were new.
+std::string AddedSummary(const TResultFile& file, std::span<const TRealPool> added);

@@ -306,8 +306,8 @@ private:
     // A mass of weights in each leg's own unit, back in units of 0.0001.
     TWideCount Scaled(TWideCount mass) const
     {
-        mass *= unit_[0];
-        mass *= unit_[1];
+        // Leg by leg: a half may hold all six legs, each unit up to 10^6 or so.
+        for (std::uint64_t unit : legUnit_) mass *= unit;
         return mass;
     }
 
@@ -340,10 +340,6 @@ private:
         legUnit_.assign(k, 0);
         for (std::size_t i = 0; i < k; ++i)
             for (const TEntry& entry : legs_[i]) legUnit_[i] = std::gcd(legUnit_[i], entry.Weight);
-        for (int h = 0; h < 2; ++h) {
-            unit_[static_cast<std::size_t>(h)] = 1;
-            for (std::size_t i : legIndices_[static_cast<std::size_t>(h)]) unit_[static_cast<std::size_t>(h)] *= legUnit_[i];
-        }
         for (int h = 0; h < 2; ++h) {
             TListed byCombinations;
             TItem item{1, 1, 1, {}};
@@ -402,8 +398,7 @@ private:
     std::int64_t powerOfTen_;
     std::pair<double, int> fixed_{1, 0};  // the legs already run: a fraction times a power of two
     std::array<std::vector<std::size_t>, 2> legIndices_;
-    std::vector<std::uint64_t> legUnit_;       // each leg's weights' greatest common divisor
-    std::array<std::uint64_t, 2> unit_{1, 1};  // a half's, multiplied: at most (10^6)^3
+    std::vector<std::uint64_t> legUnit_;  // each leg's weights' greatest common divisor
     std::array<std::vector<TClass>, 2> halves_;
     std::vector<TPair> pairs_;
     double errorStart_ = 0;

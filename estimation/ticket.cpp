@@ -10,17 +10,6 @@
 #include <functional>
 #include <numeric>
 
-std::vector<int> LegsToRunOf(TBetType t, std::span<const int> races)
-{
-    const auto legs = LegFieldsOf(t);
-    const bool rising = std::adjacent_find(races.begin(), races.end(), std::greater_equal<>()) == races.end();
-    const bool allLegs =
-        std::all_of(races.begin(), races.end(), [&](int race) { return std::find(legs.begin(), legs.end(), race) != legs.end(); });
-    if (!races.empty() && rising && allLegs) return {races.begin(), races.end()};
-    const std::size_t k = std::clamp<std::size_t>(races.size(), 1, legs.size());
-    return {legs.end() - static_cast<std::ptrdiff_t>(k), legs.end()};
-}
-
 double ChanceOf(const TWideCount& mass, const TWideCount& of) { return of.IsZero() ? 0 : mass.ToDouble() / of.ToDouble(); }
 
 namespace {

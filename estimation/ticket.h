@@ -18,10 +18,6 @@
 #include <string_view>
 #include <vector>
 
-// The legs still to run: `races` when they are legs of t in rising order,
-// else as many of t's last legs (at least one).
-std::vector<int> LegsToRunOf(TBetType t, std::span<const int> races);
-
 // A leg still to run: its card, as the horse table takes it, and the horses
 // the ticket marks (Marks[h - 1] for horse h; missing ones are unmarked).
 struct TTicketLeg {
@@ -120,6 +116,9 @@ std::string FormatChancePercent(double chance, std::string_view decimalSeparator
 std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator);
 // A whole number of lira, "2030 tl", however large.
 std::string FormatLira(TUInt128 lira);
+// An outcome's return as its scale shows it: the rule's to the lira, "2392
+// tl"; the estimate from real results to three figures, "≈ 2390 tl".
+std::string ReturnText(const TTicket& ticket, const TTicketOutcome& outcome, std::string_view decimalSeparator);
 // An edge of the chart's ranges in lira, "1000", "1,2".
 std::string FormatTenths(TUInt128 tenths, std::string_view decimalSeparator);
 // A range of the chart, "1000–1500 tl", "1,2–1,5 tl", "0–1 tl".

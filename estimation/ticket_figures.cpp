@@ -23,20 +23,20 @@ constexpr std::size_t MaxBins = 16;
 
 }  // namespace
 
-// The edges of the chart's ranges over [lowest, highest] lira, in tenths: the
-// finest series that needs no more than MaxBins ranges; a range of its own
-// below 1 lira when a return is 0.
+// The edges of the chart's ranges over the returns from `lowest` to
+// `highest`, all in tenths of a lira: the finest series that needs no more
+// than MaxBins ranges; a range of its own below 1 lira when a return is less.
 std::vector<TUInt128> BinEdges(TUInt128 lowest, TUInt128 highest)
 {
     std::vector<TUInt128> edges;
     for (const std::vector<int>& steps : Series) {
         edges.clear();
-        if (lowest == 0) edges.push_back(0);
-        if (highest == 0) {
+        if (lowest < 10) edges.push_back(0);
+        if (highest < 10) {
             edges.push_back(10);
             return edges;
         }
-        const TUInt128 from = std::max<TUInt128>(lowest, 1) * 10, to = highest * 10;
+        const TUInt128 from = std::max<TUInt128>(lowest, 10), to = highest;
         // Every value of the series from the last at or below `from` to the first above `to`.
         for (TUInt128 decade = 1;; decade *= 10) {
             bool done = false;
@@ -128,7 +128,7 @@ void FillFigures(TTicket& ticket, TOutcomes& outcomes, std::uint64_t misli, std:
     const TUInt128 m = misli;
     const auto belowEdge = [&](TUInt128 edge) { return (edge * perLira - 1) / 10 / m; };
     const auto fromEdge = [&](TUInt128 edge) { return (edge * perLira + 10 * m - 1) / (10 * m); };
-    const std::vector<TUInt128> edges = BinEdges(lowest->first * m / perLira, (highest->first * m + perLira - 1) / perLira);
+    const std::vector<TUInt128> edges = BinEdges(lowest->first * m * 10 / perLira, (highest->first * m * 10 + perLira - 1) / perLira);
     std::vector<TWideCount> below;
     for (const TUInt128 edge : edges) below.push_back(edge == 0 ? TWideCount{} : massAtMost(belowEdge(edge)));
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) ticket.Bins.push_back({edges[i], edges[i + 1], below[i + 1] - below[i]});

@@ -89,6 +89,6 @@ THalves SplitIntoHalves(const std::vector<std::vector<TEntry>>& legs);
 std::string Digits(TUInt128 value);
 std::string Money(TUInt128 value, int decimals, std::string_view decimalSeparator);
 std::string NumberList(std::span<const int> horses);
-std::vector<TUInt128> BinEdges(TUInt128 lowest, TUInt128 highest);
+std::vector<TUInt128> BinEdges(TUInt128 lowestTenths, TUInt128 highestTenths);
 // Keys with their places, rising, ties in place order.
 void SortRising(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys);

@@ -104,6 +104,12 @@ std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator)
 
 std::string FormatLira(TUInt128 lira) { return Digits(lira) + " tl"; }
 
+std::string ReturnText(const TTicket& ticket, const TTicketOutcome& outcome, std::string_view decimalSeparator)
+{
+    if (!ticket.RealResults || outcome.ReturnKurus.High() != 0) return FormatLira(outcome.Return);
+    return "≈ " + FormatRoughLira(outcome.ReturnKurus.Low(), decimalSeparator) + " tl";
+}
+
 std::string FormatTenths(TUInt128 tenths, std::string_view decimalSeparator)
 {
     return tenths % 10 == 0 ? Digits(tenths / 10) : Digits(tenths / 10) + std::string(decimalSeparator) + Digits(tenths % 10);

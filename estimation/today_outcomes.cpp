@@ -32,10 +32,7 @@ public:
             for (const TEntry& entry : legs[i]) unit = std::gcd(unit, entry.Weight);
             legUnit_.push_back(unit);
         }
-        for (std::size_t h = 0; h < 2; ++h) {
-            for (std::size_t i : legIndices_[h]) unit_[h] *= legUnit_[i];
-            List(h);
-        }
+        for (std::size_t h = 0; h < 2; ++h) List(h);
         for (const TClass& a : halves_[0])
             for (const TClass& b : halves_[1]) {
                 TPair& pair = pairs_.emplace_back(TPair{&a, &b, a.Combinations * b.Combinations, {}});
@@ -156,8 +153,8 @@ private:
 
     TWideCount Scaled(TWideCount mass) const
     {
-        mass *= unit_[0];
-        mass *= unit_[1];
+        // Leg by leg: a half may hold all six legs, each unit up to 10^6 or so.
+        for (std::uint64_t unit : legUnit_) mass *= unit;
         return mass;
     }
 
@@ -211,7 +208,6 @@ private:
     std::vector<std::vector<TLog2>> terms_;  // each entry's term
     std::array<std::vector<std::size_t>, 2> legIndices_;
     std::vector<std::uint64_t> legUnit_;
-    std::array<std::uint64_t, 2> unit_{1, 1};
     std::array<std::vector<TClass>, 2> halves_;
     std::vector<TPair> pairs_;
     std::map<std::uint64_t, TLog2> leastSum_;  // asked before

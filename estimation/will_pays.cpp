@@ -6,13 +6,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
-int OpenLegOf(TBetType t, int race)
+std::vector<int> LegsToRunOf(TBetType t, std::span<const int> races)
 {
     const auto legs = LegFieldsOf(t);
-    return std::find(legs.begin(), legs.end(), race) != legs.end() ? race : legs.back();
+    const bool rising = std::adjacent_find(races.begin(), races.end(), std::greater_equal<>()) == races.end();
+    const bool allLegs =
+        std::all_of(races.begin(), races.end(), [&](int race) { return std::find(legs.begin(), legs.end(), race) != legs.end(); });
+    if (!races.empty() && rising && allLegs) return {races.begin(), races.end()};
+    const std::size_t k = std::clamp<std::size_t>(races.size(), 1, legs.size());
+    return {legs.end() - static_cast<std::ptrdiff_t>(k), legs.end()};
 }
+
+int OpenLegOf(TBetType t, int race) { return LegsToRunOf(t, std::array{race}).front(); }
 
 bool HasAgf(std::string_view text, std::string_view decimalSeparator)
 {
@@ -127,11 +135,12 @@ bool ReadsAsField(const TLegShare& share, double fieldValue, std::string_view de
 }  // namespace
 
 TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
-                              std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator)
+                              std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator,
+                              const TPoolFit* today)
 {
     TPairCell outcome;
     for (const auto& [race, share] : shares)
-        if (!share->Report.empty()) return {false, {}, share->Report};
+        if (!share->Report.empty()) return {false, {}, share->Report, {}};
     try {
         for (const auto& [race, share] : shares) {
             // A text with no number in it at all reads 0, so "Hesapla" would
@@ -146,6 +155,7 @@ TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std:
         // Every field it checks reads non-zero, so it always computes.
         outcome.Estimate = Calculate(t, races, amountText, divisor, decimalSeparator).Estimate;
         outcome.Computed = true;
+        if (today) outcome.Today = CalculateToday(*today, t, races, amountText, decimalSeparator);
     } catch (const EEstimateError& error) {
         outcome.Report = ErrorReportText(error.what());
     }
@@ -153,7 +163,7 @@ TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std:
 }
 
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
-                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator)
+                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator, const TPoolFit* today)
 {
     const TLegShares leg = ReadLegCard(card, decimalSeparator);
     TWillPays table{false, leg.Problems, {}, leg.Substitute, leg.DefaultSubstitute, leg.AgfSum, 0};
@@ -163,12 +173,14 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
 
     const double openValue = FieldValue(fkRace, raceTexts[static_cast<std::size_t>(open - 1)], decimalSeparator);
     for (const TLegShare& share : leg.Shares) {
-        TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}};
+        TWillPayRow row{share.Horse, share.Text, share.WithEkuri, share.WithScratched, false, false, {}, {}, {}};
         row.Current = ReadsAsField(share, openValue, decimalSeparator);
-        TPairCell outcome = CalculateWithShares(t, raceTexts, amountText, divisor, std::array{std::pair{open, &share}}, decimalSeparator);
+        TPairCell outcome =
+            CalculateWithShares(t, raceTexts, amountText, divisor, std::array{std::pair{open, &share}}, decimalSeparator, today);
         row.Computed = outcome.Computed;
         row.Estimate = outcome.Estimate;
         row.Report = std::move(outcome.Report);
+        row.Today = outcome.Today;
         if (row.Computed) table.WinningCountSum += row.Estimate.WinningCount;
         table.Rows.push_back(std::move(row));
     }
@@ -177,10 +189,8 @@ TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::stri
 
 std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace)
 {
-    const auto legs = LegFieldsOf(t);
-    const auto isLeg = [&](int race) { return std::find(legs.begin(), legs.end(), race) != legs.end(); };
-    if (isLeg(firstRace) && isLeg(secondRace) && firstRace < secondRace) return {firstRace, secondRace};
-    return {legs[legs.size() - 2], legs.back()};
+    const std::vector<int> legs = LegsToRunOf(t, std::array{firstRace, secondRace});
+    return {legs[0], legs[1]};
 }
 
 std::vector<std::vector<int>> OpenLegSets(TBetType t, int count)
@@ -206,7 +216,7 @@ std::vector<std::vector<int>> OpenLegSets(TBetType t, int count)
 
 TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
                             std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
-                            std::string_view decimalSeparator)
+                            std::string_view decimalSeparator, const TPoolFit* today)
 {
     const auto [a, b] = OpenLegsOf(t, firstRace, secondRace);
     TPairPays matrix{false, {}, a, b, ReadLegCard(first, decimalSeparator), ReadLegCard(second, decimalSeparator), {}, {}, {}};
@@ -231,17 +241,18 @@ TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std
         std::vector<TPairCell>& cells = matrix.Cells.emplace_back();
         for (const TLegShare& column : matrix.Second.Shares)
             cells.push_back(CalculateWithShares(t, raceTexts, amountText, divisor, std::array{std::pair{a, &row}, std::pair{b, &column}},
-                                                decimalSeparator));
+                                                decimalSeparator, today));
     }
     return matrix;
 }
 
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
-                            std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator)
+                            std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator,
+                            const TPoolFit* today)
 {
     TLegCard card;
     for (const std::string& text : horseAgfTexts) card.Horses.push_back({text, false, 0});
-    return CalculateWillPays(t, openRace, raceTexts, amountText, divisor, card, decimalSeparator);
+    return CalculateWillPays(t, openRace, raceTexts, amountText, divisor, card, decimalSeparator, today);
 }
 
 namespace {

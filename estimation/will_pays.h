@@ -5,6 +5,7 @@
 // what "Hesapla" gives with that horse's AGF in the open leg, so the table is
 // built here from Calculate, once, for the window and the page alike.
 #include "form_rules.h"
+#include "payout_model.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,10 @@ bool HasAgf(std::string_view text, std::string_view decimalSeparator);
 // A race card has at most this many horses.
 inline constexpr int MaxHorses = 24;
 
-// The leg still to run: `race` when it is a leg of t, else t's last leg.
+// The legs still to run, one rule for any number of them: `races` when they
+// are legs of t in rising order, else as many of t's last legs (at least one).
+std::vector<int> LegsToRunOf(TBetType t, std::span<const int> races);
+// One leg still to run: `race` when it is a leg of t, else t's last leg.
 int OpenLegOf(TBetType t, int race);
 
 // Eküris a leg may have: horses entered together, one betting interest.
@@ -42,14 +46,15 @@ struct TLegCard {
 };
 
 struct TWillPayRow {
-    int Horse;                 // 1..MaxHorses
-    std::string Share;         // the winning share: the text the open leg's field would hold if it won
-    bool WithEkuri;            // Share adds its eküri's mates
-    bool WithScratched;        // Share adds the scratched horses (it is the substitute's)
-    bool Current;              // Share reads what the open leg's race field reads
-    bool Computed;             // false: Report holds what "Hesapla" would report
-    TPayoutEstimate Estimate;  // when Computed
-    std::string Report;        // when not Computed
+    int Horse;                            // 1..MaxHorses
+    std::string Share;                    // the winning share: the text the open leg's field would hold if it won
+    bool WithEkuri;                       // Share adds its eküri's mates
+    bool WithScratched;                   // Share adds the scratched horses (it is the substitute's)
+    bool Current;                         // Share reads what the open leg's race field reads
+    bool Computed;                        // false: Report holds what "Hesapla" would report
+    TPayoutEstimate Estimate;             // when Computed
+    std::string Report;                   // when not Computed
+    std::optional<TTodayEstimate> Today;  // when Computed and asked for: on the scale of real results
 };
 
 struct TWillPays {
@@ -76,8 +81,9 @@ struct TWillPays {
 // and a scratched horse's combinations count for the substitute (and for its
 // eküri's running horses). The sum is exact, in decimal digits, and
 // "Hesapla" reads it as it reads a typed text.
+// today: the pool's fit from real results, for each row's figure on that scale too.
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
-                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator);
+                            std::int32_t divisor, const TLegCard& card, std::string_view decimalSeparator, const TPoolFit* today = nullptr);
 
 // A leg's card as the rule reads it: its contradictions (then no shares),
 // the substitute in force, and each running horse's winning share.
@@ -108,6 +114,7 @@ struct TPairCell {
     bool Computed = false;
     TPayoutEstimate Estimate{};
     std::string Report;
+    std::optional<TTodayEstimate> Today;  // when Computed and asked for: on the scale of real results
 };
 struct TPairPays {
     bool Filled;
@@ -123,7 +130,8 @@ struct TPairPays {
 // as "Hesapla" would report it typed; the other legs and the amount must read
 // non-zero.
 TPairCell CalculateWithShares(TBetType t, std::array<std::string, 6> races, std::string_view amountText, std::int32_t divisor,
-                              std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator);
+                              std::span<const std::pair<int, const TLegShare*>> shares, std::string_view decimalSeparator,
+                              const TPoolFit* today = nullptr);
 // The two open legs: firstRace < secondRace when both are legs of t, else t's last two.
 std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
 // Every set of `count` of t's legs that may be the ones still to run, each
@@ -131,11 +139,12 @@ std::pair<int, int> OpenLegsOf(TBetType t, int firstRace, int secondRace);
 std::vector<std::vector<int>> OpenLegSets(TBetType t, int count);
 TPairPays CalculatePairPays(TBetType t, int firstRace, int secondRace, const std::array<std::string, 6>& raceTexts,
                             std::string_view amountText, std::int32_t divisor, const TLegCard& first, const TLegCard& second,
-                            std::string_view decimalSeparator);
+                            std::string_view decimalSeparator, const TPoolFit* today = nullptr);
 
 // The same for a card of AGFs alone: no eküri, nothing scratched.
 TWillPays CalculateWillPays(TBetType t, int openRace, const std::array<std::string, 6>& raceTexts, std::string_view amountText,
-                            std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator);
+                            std::int32_t divisor, std::span<const std::string> horseAgfTexts, std::string_view decimalSeparator,
+                            const TPoolFit* today = nullptr);
 
 // A column or a line of numbers pasted into horse `firstHorse`'s field (as a
 // bettor copies a race card's AGF column): its pieces, split at white space,

@@ -187,6 +187,8 @@ TEST(ResultFile, DeadHeatAndAPoolNobodyWon)
     EXPECT_EQ(*six->Combinations[1].Payout, "388.20");
     EXPECT_FALSE(FitForLearning(*six));
     EXPECT_TRUE(FitForLearning(*Find(deadHeat.Pools, "2. 6'LI GANYAN")));
+    EXPECT_EQ(AddedSummary(deadHeat, deadHeat.Pools),
+              "Ankara 03.05.2025: 8 havuz eklendi; 1. 6'lı ganyan ölü yarış nedeniyle öğrenmeye katılmadı.");
 
     // Nobody won the 1st six-leg pool: its combination and shares are kept, with its carryover and no payout.
     const TResultFile nobody = ReadResultFile(Replaced(ankara, "1. 6'LI GANYAN(6/1/3/1/7/3) :1.218,99 TL",
@@ -201,6 +203,10 @@ TEST(ResultFile, DeadHeatAndAPoolNobodyWon)
     EXPECT_FALSE(FitForLearning(*carried));
     // The pools after it in the same line still read.
     EXPECT_NE(Find(nobody.Pools, "1. 5'Lİ GANYAN"), nullptr);
+    // Added where six of its eight pools are known already.
+    const std::vector<TRealPool> known(nobody.Pools.begin() + 2, nobody.Pools.end());
+    EXPECT_EQ(AddedSummary(nobody, NewPools(known, nobody.Pools)),
+              "Ankara 03.05.2025: 2 havuz eklendi, 6 havuz zaten vardı; 1. 6'lı ganyan bilen çıkmadığından öğrenmeye katılmadı.");
 }
 
 TEST(ResultFile, NotAResultFile)
@@ -214,6 +220,7 @@ TEST(ResultFile, NotAResultFile)
         EXPECT_TRUE(file.Pools.empty());
         ASSERT_EQ(file.Lines.size(), 1u);
         EXPECT_NE(file.Lines[0].find("günlük yarış sonuçları dosyası değil"), std::string::npos);
+        EXPECT_EQ(AddedSummary(file, file.Pools), file.Lines[0]);
     }
     // A day's header with no races.
     const TResultFile empty = ReadResultFile("Adana;(11. Yarış Günü);13/12/2025\r\n", "x");
@@ -240,6 +247,7 @@ TEST(ResultFile, ABrokenRaceCostsOnlyThePoolsThroughIt)
     // A payout cut to one decimal is that pool's line alone.
     const TResultFile payout = ReadResultFile(Replaced(ankara, ":639,48 TL", ":639,4 TL"), "payout");
     ASSERT_EQ(payout.Lines.size(), 1u);
+    EXPECT_EQ(AddedSummary(payout, payout.Pools), "Ankara 03.05.2025: 7 havuz eklendi; dosyada 1 sorun var.");
     EXPECT_EQ(payout.Lines[0], "1. 5'Lİ GANYAN (6. koşuda): ödemesi (639,4 TL) okunamadı.");
     EXPECT_EQ(payout.Pools.size(), 7u);
 }

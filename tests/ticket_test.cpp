@@ -183,6 +183,33 @@ TEST(Ticket, OnRealResultsWorkedByHand)
     }
 }
 
+TEST(Ticket, SixLegsOfOneMarkEachHoldTheirWholeChance)
+{
+    // Six legs, each with one marked horse of 90 (of 90 + 10): one outcome,
+    // its chance 0,9^6 = 0,531441, its mass 900000^6 units of 0,0001 per leg,
+    // of 10^36: exact only if no leg's weight is lost on the way.
+    const TLegCard card{{Runs("90"), Runs("10")}};
+    const std::vector<TTicketLeg> legs(6, TTicketLeg{card, Marks({1})});
+    const std::array open{1, 2, 3, 4, 5, 6};
+    TPoolFit fit;
+    fit.Pool = btPick6;
+    fit.Exponent = -Log2One;
+    for (const TPoolFit* scale : std::array<const TPoolFit*, 2>{nullptr, &fit}) {
+        const TTicket ticket = CalculateTicket(btPick6, open, SixLegExample, "1907864", 7, legs, "1", "1", ",", scale);
+        ASSERT_TRUE(ticket.Problems.empty());
+        EXPECT_EQ(Big(ticket.CoveredMass), cpp_int(900000) * 900000 * 900000 * 900000 * 900000 * 900000);
+        EXPECT_EQ(ticket.ReturnMass, ticket.CoveredMass);
+        ASSERT_EQ(ticket.Bins.size(), 1u);
+        EXPECT_EQ(ticket.Bins[0].Mass, ticket.CoveredMass);
+        EXPECT_DOUBLE_EQ(ChanceOf(ticket.CoveredMass, ticket.RunningMass), 0.531441);
+        // By the rule, N = round(54 510 400 x 0,531441) and P = round(1907864 / N) = 0: one range, 0-1 lira,
+        // and no return past the cost of 1 lira. From real results, 1 / 0,531441 = 1,88 lira: 1,8-2,2 lira, past it.
+        ASSERT_TRUE(ticket.ProfitMass);
+        EXPECT_EQ(FormatRange(ticket.Bins[0].FromTenths, ticket.Bins[0].ToTenths, ","), scale ? "1,8–2,2 tl" : "0–1 tl");
+        EXPECT_EQ(*ticket.ProfitMass, scale ? ticket.CoveredMass : TWideCount{});
+    }
+}
+
 TEST(Ticket, AScratchedMarkCoversTheSubstituteAndAnEkuriMarkItsMate)
 {
     // The example's first five legs, the sixth to run. Horse 1 (30) is the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <random>
@@ -814,4 +815,47 @@ TEST(SpreadPastedTable, ColumnsFillTheLegsInTurn)
     }
     EXPECT_EQ(TablePasteNotice(3, 42, 0), "3 ayakta 42 atın AGF'si yazıldı.");
     EXPECT_EQ(TablePasteNotice(2, 4, 2), "2 ayakta 4 atın AGF'si yazıldı. 2 değer bir ayağa ya da 24 ata sığmadı, alınmadı.");
+}
+
+TEST(WillPays, OnRealResultsEachRowAndCellIsTheEstimateWithItsShares)
+{
+    // A fit whose constant is 1 lira and whose power is -1: a winning
+    // combination pays 1 / q lira, exactly where the shares are powers of two.
+    // The three-leg pool with race 4 run (50): race 5's horses 50, 25 and 12,5
+    // pay 1 / (0,5 x 0,5 x 0,5) = 8 lira ... in race 6 at 50.
+    TPoolFit fit;
+    fit.Pool = btPick3;
+    fit.Exponent = -Log2One;
+    fit.Spread = Log2One;
+    std::array<std::string, 6> races{"", "", "", "50", "", "50"};
+    const std::vector<std::string> horses{"50", "25", "12,5"};
+    const TWillPays table = CalculateWillPays(btPick3, 5, races, "1000", 25, horses, ",", &fit);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    const std::array<std::uint64_t, 3> kurus{800, 1600, 3200};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(table.Rows[i].Today) << i;
+        EXPECT_EQ(table.Rows[i].Today->Kurus, kurus[i]) << i;
+        // Its range, a power of two either way, and the count the amount implies: 1000 lira / payout,
+        // to the nearest, ties to even as the rule rounds.
+        EXPECT_EQ(table.Rows[i].Today->LowKurus, kurus[i] / 2) << i;
+        EXPECT_EQ(table.Rows[i].Today->HighKurus, kurus[i] * 2) << i;
+        EXPECT_EQ(table.Rows[i].Today->WinningCount, static_cast<std::int64_t>(std::nearbyint(100'000.0 / static_cast<double>(kurus[i]))))
+            << i;
+        // The rule's figures stay as they were.
+        EXPECT_TRUE(table.Rows[i].Computed);
+    }
+    EXPECT_FALSE(CalculateWillPays(btPick3, 5, races, "1000", 25, horses, ",").Rows[0].Today);
+
+    // Races 5 and 6 to run: horse 1 of each 50, horse 2 25; an eküri of 25 and 25 in race 6 is one interest of 50.
+    const TLegCard fifth{{{"50", false, 0}, {"25", false, 0}}};
+    const TLegCard sixth{{{"25", false, 1}, {"25", false, 1}, {"25", false, 0}}};
+    const TPairPays matrix = CalculatePairPays(btPick3, 5, 6, races, "1000", 25, fifth, sixth, ",", &fit);
+    ASSERT_EQ(matrix.Cells.size(), 2u);
+    ASSERT_EQ(matrix.Cells[0].size(), 3u);
+    const std::array<std::array<std::uint64_t, 3>, 2> cells{{{800, 800, 1600}, {1600, 1600, 3200}}};
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 3; ++j) {
+            ASSERT_TRUE(matrix.Cells[i][j].Today) << i << j;
+            EXPECT_EQ(matrix.Cells[i][j].Today->Kurus, cells[i][j]) << i << j;
+        }
 }

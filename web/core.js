@@ -44,21 +44,29 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
     calculate: (pool, races, amount, hippodrome, poolDivisor, separator) =>
       json("altili_calculate", [N, ...form], [pool, ...races, amount, hippodrome, poolDivisor, separator]),
     // cards: race 1..6's { substitute, horses: [{ agf, scratched, ekuri, marked }] }; substitute 0: the default.
-    willPays: (pool, openRace, cards, races, amount, hippodrome, poolDivisor, separator) => {
+    // scale 1: the payouts on the scale of real results as well.
+    willPays: (pool, openRace, cards, races, amount, hippodrome, poolDivisor, separator, scale = 0) => {
       setCards([openRace], cards);
-      return json("altili_will_pays", [N, N, ...form], [pool, openRace, ...races, amount, hippodrome, poolDivisor, separator]);
+      return json("altili_will_pays", [N, N, ...form, N], [pool, openRace, ...races, amount, hippodrome, poolDivisor, separator, scale]);
     },
-    pairPays: (pool, [firstRace, secondRace], cards, races, amount, hippodrome, poolDivisor, separator) => {
+    pairPays: (pool, [firstRace, secondRace], cards, races, amount, hippodrome, poolDivisor, separator, scale = 0) => {
       setCards([firstRace, secondRace], cards);
-      return json("altili_pair_pays", [N, N, N, ...form], [pool, firstRace, secondRace, ...races, amount, hippodrome, poolDivisor, separator]);
+      return json("altili_pair_pays", [N, N, N, ...form, N],
+        [pool, firstRace, secondRace, ...races, amount, hippodrome, poolDivisor, separator, scale]);
     },
     // open: the races still to run; the unit price and misli as typed.
-    ticket: (pool, open, cards, races, amount, hippodrome, poolDivisor, unitPrice, misli, separator) => {
+    ticket: (pool, open, cards, races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale = 0) => {
       setCards(open, cards);
       const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
-      return json("altili_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S],
-        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator]);
+      return json("altili_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N],
+        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale]);
     },
+    // The real pools learned from, for today: the project's table and the added ones, as CSV.
+    learn: (table, added, date = new Date()) =>
+      json("altili_learn", [S, S, N, N, N], [table, added, date.getFullYear(), date.getMonth() + 1, date.getDate()]),
+    // An official result file's bytes (a Uint8Array).
+    readResultFile: (bytes, name) => json("altili_read_result_file", ["array", N, S], [bytes, bytes.length, name]),
+    heldOut: (separator) => json("altili_held_out", [S], [separator]),
     spreadPaste: (text, firstHorse) => json("altili_spread_paste", [S, N], [text, firstHorse]),
     spreadTable: (text, firstHorse, legs) => json("altili_spread_table", [S, N, N], [text, firstHorse, legs]),
   };

@@ -6,6 +6,9 @@
 // structured answers as JSON.
 #include "core_bindings.h"
 
+#include "json_text.h"
+#include "learned_model.h"
+
 #include "form_rules.h"
 #include "number_text.h"
 #include "ticket.h"
@@ -18,39 +21,22 @@
 
 namespace {
 
-// Answers live until the next call: the page copies each at once.
-const char* Answer(std::string text)
-{
-    static std::string answer;
-    answer = std::move(text);
-    return answer.c_str();
-}
-
-std::string Json(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
-
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
+
+// The pool's fit from real results when that scale is asked for and learned.
+const TPoolFit* TodayFit(TBetType t, int scale)
+{
+    const auto& fit = LearnedModel().Fits[t];
+    return scale == 1 && fit ? &*fit : nullptr;
+}
+
+// Which scale the figures are on, and on the real results' what they rest on.
+std::string ScaleJson(TBetType t, const TPoolFit* today)
+{
+    const auto& fit = LearnedModel().Fits[t];
+    return ",\"realResults\":" + std::string(today ? "true" : "false") + ",\"basis\":" + (fit ? Json(TodayBasis(*fit)) : "null") +
+           ",\"pooled\":" + (fit && fit->Pooled ? "true" : "false");
+}
 
 // Each race's card and the ticket's marks on it, set horse by horse before
 // a table or a ticket is asked for.
@@ -71,13 +57,6 @@ std::string EstimateJson(bool computed, const TPayoutEstimate& estimate, const s
         return "\"winningCount\":" + Json(FormatWinningCount(estimate.WinningCount)) +
                ",\"payout\":" + Json(FormatPayout(estimate.PayoutPerWin));
     return "\"report\":" + Json(report);
-}
-
-std::string JsonList(const std::vector<std::string>& texts)
-{
-    std::string json = "[";
-    for (const std::string& text : texts) json += (&text == texts.data() ? "" : ",") + Json(text);
-    return json + "]";
 }
 
 }  // namespace
@@ -191,8 +170,12 @@ ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const ch
         const TCalculation calculation =
             Calculate(t, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), decimalSeparator);
         if (!calculation.Filled) return Answer(json + "\"outcome\":\"missing\",\"message\":" + Json(MissingInputMessage) + "}");
+        const auto& fit = LearnedModel().Fits[t];
+        const auto today =
+            fit ? CalculateToday(*fit, t, {race1, race2, race3, race4, race5, race6}, amount, decimalSeparator) : std::nullopt;
         return Answer(json + "\"outcome\":\"result\",\"winningCount\":" + Json(FormatWinningCount(calculation.Estimate.WinningCount)) +
-                      ",\"payout\":" + Json(FormatPayout(calculation.Estimate.PayoutPerWin)) + "}");
+                      ",\"payout\":" + Json(FormatPayout(calculation.Estimate.PayoutPerWin)) +
+                      ",\"today\":" + (today ? TodayJson(*today, *fit, decimalSeparator) : std::string("null")) + "}");
     } catch (const EEstimateError& error) {
         return Answer(json + "\"outcome\":\"error\",\"report\":" + Json(ErrorReportText(error.what())) + "}");
     }
@@ -200,15 +183,16 @@ ALTILI_EXPORT const char* altili_calculate(int pool, const char* race1, const ch
 
 ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3,
                                            const char* race4, const char* race5, const char* race6, const char* amount,
-                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator)
+                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator, int scale)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
     const TLegCard& card = CardOf(OpenLegOf(t, openRace));
-    const TWillPays table =
-        CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), card, decimalSeparator);
+    const TPoolFit* today = TodayFit(t, scale);
+    const TWillPays table = CalculateWillPays(t, openRace, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), card,
+                                              decimalSeparator, today);
     std::string json =
         "{\"openRace\":" + std::to_string(OpenLegOf(t, openRace)) +
         ",\"currentRowNote\":" + Json(CurrentRowNote(RaceLabel(OpenLegOf(t, openRace)))) +
@@ -221,22 +205,25 @@ ALTILI_EXPORT const char* altili_will_pays(int pool, int openRace, const char* r
         json += (&row == table.Rows.data() ? "{" : ",{") + std::string("\"horse\":") + std::to_string(row.Horse) +
                 ",\"agf\":" + Json(card.Horses[static_cast<std::size_t>(row.Horse - 1)].Agf) + ",\"share\":" + Json(row.Share) +
                 ",\"note\":" + Json(ShareNote(row.WithEkuri, row.WithScratched)) + ",\"current\":" + (row.Current ? "true" : "false");
-        json += "," + EstimateJson(row.Computed, row.Estimate, row.Report) + "}";
+        json += "," + EstimateJson(row.Computed, row.Estimate, row.Report);
+        if (today) json += ",\"today\":" + (row.Today ? TodayJson(*row.Today, *today, decimalSeparator) : std::string("null"));
+        json += "}";
     }
-    return Answer(json + "]}");
+    return Answer(json + "]" + ScaleJson(t, today) + "}");
 }
 
 ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRace, const char* race1, const char* race2, const char* race3,
                                            const char* race4, const char* race5, const char* race6, const char* amount,
-                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator)
+                                           const char* hippodrome, int poolDivisor, const char* decimalSeparator, int scale)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
     const auto [a, b] = OpenLegsOf(t, firstRace, secondRace);
+    const TPoolFit* today = TodayFit(t, scale);
     const TPairPays matrix = CalculatePairPays(t, a, b, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor),
-                                               CardOf(a), CardOf(b), decimalSeparator);
+                                               CardOf(a), CardOf(b), decimalSeparator, today);
     std::string json = "{\"firstRace\":" + std::to_string(matrix.FirstRace) + ",\"secondRace\":" + std::to_string(matrix.SecondRace) +
                        ",\"legs\":" + Json(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace)) +
                        ",\"rowNote\":" + Json(CurrentRowNote(RaceLabel(matrix.FirstRace))) +
@@ -263,11 +250,13 @@ ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRa
         json += &row == matrix.Cells.data() ? "[" : ",[";
         for (const TPairCell& cell : row) {
             json += (&cell == row.data() ? "{" : ",{") + EstimateJson(cell.Computed, cell.Estimate, cell.Report);
-            json += (cell.Computed ? ",\"name\":" + Json(PairCellName(cell.Estimate)) : std::string()) + "}";
+            json += cell.Computed ? ",\"name\":" + Json(PairCellName(cell.Estimate)) : std::string();
+            if (today) json += ",\"today\":" + (cell.Today ? TodayJson(*cell.Today, *today, decimalSeparator) : std::string("null"));
+            json += "}";
         }
         json += "]";
     }
-    return Answer(json + "]}");
+    return Answer(json + "]" + ScaleJson(t, today) + "}");
 }
 
 ALTILI_EXPORT void altili_set_card_horse(int race, int horse, const char* agf, int scratched, int ekuri, int marked)
@@ -285,7 +274,7 @@ ALTILI_EXPORT void altili_set_card_substitute(int race, int substitute)
 
 ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
                                         const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
-                                        const char* unitPrice, const char* misli, const char* decimalSeparator)
+                                        const char* unitPrice, const char* misli, const char* decimalSeparator, int scale)
 {
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
@@ -297,8 +286,9 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     const std::vector<int> races = LegsToRunOf(t, requested);
     std::vector<TTicketLeg> legs;
     for (int race : races) legs.push_back(Cards[static_cast<std::size_t>(race - 1)]);
+    const TPoolFit* today = TodayFit(t, scale);
     const TTicket ticket = CalculateTicket(t, races, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), legs,
-                                           unitPrice, misli, decimalSeparator);
+                                           unitPrice, misli, decimalSeparator, today);
     const auto percent = [&](const TWideCount& mass, const TWideCount& of) {
         const double chance = ChanceOf(mass, of);
         return ",\"percent\":" + Json(FormatChancePercent(chance, decimalSeparator)) + ",\"value\":" + FormatFloat(chance, ".");
@@ -321,6 +311,7 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     const double chance = ChanceOf(ticket.CoveredMass, ticket.RunningMass);
     const std::string chanceText = ticket.Problems.empty() ? FormatChancePercent(chance, decimalSeparator) : std::string();
     json += ",\"announcement\":" + Json(TicketAnnouncement(ticket.Combinations, costText, chanceText));
+    json += ScaleJson(t, today);
     if (!ticket.Problems.empty()) return Answer(json + ",\"outcome\":\"none\"}");
     json += ",\"chance\":{\"oneIn\":" + Json(FormatChanceOneIn(chance, decimalSeparator)) +
             percent(ticket.CoveredMass, ticket.RunningMass) + "}";
@@ -330,9 +321,14 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
         if (!o) return ",\"" + std::string(name) + "\":null";
         std::string horses = "[";
         for (std::size_t i = 0; i < o->Horses.size(); ++i) horses += (i ? "," : "") + std::to_string(o->Horses[i]);
+        const std::string figures = today ? ",\"return\":" + Json(ReturnText(ticket, *o, decimalSeparator)) +
+                                                ",\"today\":" + TodayJson(o->Today, *today, decimalSeparator)
+                                          : ",\"return\":" + Json(ReturnText(ticket, *o, decimalSeparator)) +
+                                                ",\"winningCount\":" + Json(FormatWinningCount(o->Estimate.WinningCount)) +
+                                                ",\"payout\":" + Json(FormatPayout(o->Estimate.PayoutPerWin));
         return ",\"" + std::string(name) + "\":{\"horses\":" + horses + "],\"label\":" + Json(OutcomeHorses(ticket.Races, o->Horses)) +
-               ",\"return\":" + Json(FormatLira(o->Return)) + ",\"winningCount\":" + Json(FormatWinningCount(o->Estimate.WinningCount)) +
-               ",\"payout\":" + Json(FormatPayout(o->Estimate.PayoutPerWin)) + ",\"combinations\":" + std::to_string(o->Combinations) + "}";
+               figures + ",\"returnKurus\":" + Json(TWideCount(o->ReturnKurus).ToString()) +
+               ",\"combinations\":" + std::to_string(o->Combinations) + "}";
     };
     json += outcome("lowest", ticket.Lowest) + outcome("median", ticket.Median) + outcome("highest", ticket.Highest);
     json +=

@@ -18,7 +18,8 @@ const char* altili_complete(const char* typedPart);
 // The pool divisor after the hippodrome box reads name.
 int altili_resolve_hippodrome(const char* name, int poolDivisor);
 // "Hesapla" for pool 0..3: JSON with the new poolDivisor and an outcome of
-// "result" (winningCount, payout), "missing" (message) or "error" (report).
+// "result" (winningCount, payout, and today: the estimate from real results
+// with text, spoken, basis, pooled, or null), "missing" (message) or "error" (report).
 const char* altili_calculate(int pool, const char* race1, const char* race2, const char* race3, const char* race4, const char* race5,
                              const char* race6, const char* amount, const char* hippodrome, int poolDivisor, const char* decimalSeparator);
 // What each running horse of the open leg would pay, as "Hesapla" would
@@ -27,9 +28,10 @@ const char* altili_calculate(int pool, const char* race1, const char* race2, con
 // share, note, current and winningCount and payout or report;
 // winningCountSum), "missing" or "none" (message). The leg's card is
 // altili_set_card_horse's for its race. The pool divisor is read, not kept.
+// scale 1: each row also has today, the estimate from real results.
 const char* altili_will_pays(int pool, int openRace, const char* race1, const char* race2, const char* race3, const char* race4,
                              const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
-                             const char* decimalSeparator);
+                             const char* decimalSeparator, int scale);
 // Two legs still to run (firstRace < secondRace, else the pool's last two):
 // JSON with firstRace, secondRace, problems and an outcome of "result"
 // (rows and columns: each leg's running horses with horse, share and note;
@@ -37,7 +39,7 @@ const char* altili_will_pays(int pool, int openRace, const char* race1, const ch
 // "none" (message). Each leg's card is that of its race.
 const char* altili_pair_pays(int pool, int firstRace, int secondRace, const char* race1, const char* race2, const char* race3,
                              const char* race4, const char* race5, const char* race6, const char* amount, const char* hippodrome,
-                             int poolDivisor, const char* decimalSeparator);
+                             int poolDivisor, const char* decimalSeparator, int scale);
 // Horse 1..24 of race 1..6's card, kept for the next table or ticket: its
 // AGF text, scratched (0/1), eküri (0: none), and whether the ticket marks it.
 void altili_set_card_horse(int race, int horse, const char* agf, int scratched, int ekuri, int marked);
@@ -51,9 +53,26 @@ void altili_set_card_substitute(int race, int substitute);
 // return, winningCount, payout, combinations; profit or null; bins of range,
 // fromTenths, toTenths, percent, value; apart of report, outcomes, percent),
 // "missing" or "none" (message).
+// scale 1: the returns are the estimate from real results (realResults true).
 const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
                           const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
-                          const char* unitPrice, const char* misli, const char* decimalSeparator);
+                          const char* unitPrice, const char* misli, const char* decimalSeparator, int scale);
+// ---- Real results (real_results_bindings.cpp) ----
+// The real pools the estimate learns from, as CSV: the project's table and
+// the added ones (the page's own list), learned for the day given. JSON with
+// pools, added, problems, addedProblems, fits (by pool: pooled, basis, from,
+// to, basisText, slope, sigma; or null) and none (the line for no fit).
+const char* altili_learn(const char* table, const char* added, int year, int month, int day);
+// An official daily result file's bytes: JSON with isResultFile,
+// hippodrome, date, pools (the new ones: label, learns), known, summary,
+// lines and table (the new pools as CSV, for the page to keep).
+const char* altili_read_result_file(const unsigned char* bytes, int size, const char* source);
+// Each learned pool estimated by the model of every other race day: JSON
+// with pools (pool, date, hippodrome, label, real, estimate, low, high,
+// rule and their texts, inside, pooled) and byPool (count, medianError,
+// inside, ruleMedianError).
+const char* altili_held_out(const char* decimalSeparator);
+
 // A table pasted into horse firstHorse's field of the first of `legs` legs:
 // JSON {table, columns (each leg's texts), dropped, notice}.
 const char* altili_spread_table(const char* pasted, int firstHorse, int legs);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The page's WebAssembly core against the native build: every call that
 // web_cases writes must get the same answer, byte for byte.
-// Usage: node compare_with_native.mjs CORE_MODULE WEB_CASES SEED COUNT
+// Usage: node compare_with_native.mjs CORE_MODULE WEB_CASES SEED COUNT SOURCE_DIR
 import { spawn } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { createInterface } from "node:readline";
 import { pathToFileURL } from "node:url";
 
-const [modulePath, casesProgram, seed, count] = process.argv.slice(2);
+const [modulePath, casesProgram, seed, count, sourceDir] = process.argv.slice(2);
 if (!existsSync(casesProgram)) {
   console.error(`no native case writer at ${casesProgram}: build the native preset first`);
   process.exit(1);
@@ -22,18 +22,24 @@ const calls = {
   rules: (args) => core.ccall("altili_rules", s, [s], args),
   willPays: (args, cards) => {
     setCards(cards);
-    return core.ccall("altili_will_pays", s, [n, n, s, s, s, s, s, s, s, s, n, s], args);
+    return core.ccall("altili_will_pays", s, [n, n, s, s, s, s, s, s, s, s, n, s, n], args);
   },
   pairPays: (args, cards) => {
     setCards(cards);
-    return core.ccall("altili_pair_pays", s, [n, n, n, s, s, s, s, s, s, s, s, n, s], args);
+    return core.ccall("altili_pair_pays", s, [n, n, n, s, s, s, s, s, s, s, s, n, s, n], args);
   },
   spreadPaste: (args) => core.ccall("altili_spread_paste", s, [s, n], args),
   spreadTable: (args) => core.ccall("altili_spread_table", s, [s, n, n], args),
   ticket: (args, cards) => {
     setCards(cards);
-    return core.ccall("altili_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s], args);
+    return core.ccall("altili_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s, n], args);
   },
+  learn: (args) => core.ccall("altili_learn", s, [s, s, n, n, n], args),
+  readResultFile: ([hex, name]) => {
+    const bytes = Uint8Array.from(hex.match(/../g) ?? [], (pair) => parseInt(pair, 16));
+    return core.ccall("altili_read_result_file", s, ["array", n, s], [bytes, bytes.length, name]);
+  },
+  heldOut: (args) => core.ccall("altili_held_out", s, [s], args),
 };
 // Every race's card, as the native side set them before its call.
 function setCards(cards) {
@@ -44,7 +50,7 @@ function setCards(cards) {
   });
 }
 
-const writer = spawn(casesProgram, [seed, count], { stdio: ["ignore", "pipe", "inherit"] });
+const writer = spawn(casesProgram, [seed, count, sourceDir], { stdio: ["ignore", "pipe", "inherit"] });
 const tally = {};
 let cases = 0, differences = 0, faults = 0;
 
@@ -97,6 +103,14 @@ function selfCheck(call, args, text, cards) {
     return !match || texts.includes(match[1]) ? null : `the report quotes '${match[1]}', which was not given`;
   };
   if (call === "calculate" && answer.outcome === "error") return quoted(answer.report, args.slice(1, 8));
+  if (call === "calculate" && answer.outcome === "result" && answer.today && !(answer.today.low <= answer.today.kurus && answer.today.kurus <= answer.today.high))
+    return `the range ${answer.today.low}-${answer.today.high} leaves out ${answer.today.kurus}`;
+  if (call === "readResultFile") {
+    // Each new pool is a row of the table to keep, under its header; no result file, no pools.
+    const rows = answer.table === "" ? 0 : answer.table.trimEnd().split("\n").length - 1;
+    if (rows < answer.pools.length || (answer.pools.length === 0) !== (answer.table === "")) return `${rows} rows for ${answer.pools.length} pools`;
+    if (!answer.isResultFile && (answer.pools.length > 0 || answer.lines.length === 0)) return "no result file, and not said so";
+  }
   if (call === "willPays" && answer.outcome === "result") {
     const { horses, substitute } = cards[answer.openRace - 1];
     const texts = [...args.slice(2, 9), ...horses.map((h) => h.agf), ...answer.rows.map((row) => row.share)];
@@ -108,7 +122,7 @@ function selfCheck(call, args, text, cards) {
     // Both sums whole: the counts of the rows with figures add up to the total.
     const counts = answer.rows.filter((row) => "winningCount" in row).map((row) => BigInt(row.winningCount.split(" ")[0]));
     if (`${counts.reduce((a, b) => a + b, 0n)} adet` !== answer.winningCountSum) return `the count sum is ${answer.winningCountSum}`;
-    const shares = answer.problems.length === 0 ? sharesByTheRule(horses, substitute, args.at(-1)) : undefined;
+    const shares = answer.problems.length === 0 ? sharesByTheRule(horses, substitute, args.at(-2)) : undefined;
     if (shares) {
       const rows = new Map(answer.rows.map((row) => [row.horse, row.share]));
       if (rows.size !== shares.size) return `${rows.size} rows where the rule gives ${shares.size}`;
@@ -118,7 +132,7 @@ function selfCheck(call, args, text, cards) {
       }
       // The marked rows: those whose share reads what the open leg's field reads.
       const race = args[2 + answer.openRace - 1];
-      const sep = args.at(-1);
+      const sep = args.at(-2);
       const plain = new RegExp(`^\\d+(${sep === "." ? "\\." : sep}\\d+)?$`);
       if (plain.test(race)) {
         const read = (text) => Number(text.replace(sep, "."));
@@ -127,8 +141,8 @@ function selfCheck(call, args, text, cards) {
       }
       // The AGF sum of every horse, scratched ones too, in the general format.
       // (Past 10^15 the general format writes an exponent, which this reading leaves alone.)
-      const sum = horses.reduce((total, h) => total + (h.agf === "" ? 0 : Number(h.agf.replace(args.at(-1), "."))), 0);
-      const shown = String(Number(sum.toPrecision(15))).replace(".", args.at(-1));
+      const sum = horses.reduce((total, h) => total + (h.agf === "" ? 0 : Number(h.agf.replace(args.at(-2), "."))), 0);
+      const shown = String(Number(sum.toPrecision(15))).replace(".", args.at(-2));
       if (sum < 1e15 && answer.agfSum !== shown) return `the AGF sum is ${answer.agfSum}, the card's is ${shown}`;
     }
   }
@@ -141,7 +155,7 @@ function selfCheck(call, args, text, cards) {
     if (answer.problems.length === 0 &&
         (answer.cells.length !== answer.rows.length || answer.cells.some((row) => row.length !== answer.columns.length)))
       return "the cells are not rows by columns";
-    const sep = args.at(-1);
+    const sep = args.at(-2);
     const [first, second] = [cards[answer.firstRace - 1], cards[answer.secondRace - 1]];
     for (const [leg, { horses: card, substitute }] of [[answer.rows, first], [answer.columns, second]]) {
       const shares = answer.problems.length === 0 ? sharesByTheRule(card, substitute, sep) : undefined;
@@ -162,12 +176,16 @@ function selfCheck(call, args, text, cards) {
     if (answer.combinations !== String(product)) return `${answer.combinations} combinations where the marks make ${product}`;
     if (answer.problems.length > 0 && answer.outcome !== "none") return "figures beside the ticket's problems";
     if (answer.outcome === "result" && answer.lowest) {
-      const lira = (text) => BigInt(text.replace(/ tl$/, ""));
-      const [low, mid, high] = [answer.lowest, answer.median, answer.highest].map((o) => lira(o.return));
-      if (!(low <= mid && mid <= high)) return `returns ${low}, ${mid}, ${high} out of order`;
+      const [low, mid, high] = [answer.lowest, answer.median, answer.highest].map((o) => BigInt(o.returnKurus));
+      if (!(low <= mid && mid <= high)) return `returns ${low}, ${mid}, ${high} kuruş out of order`;
+      // On the rule's scale a return is whole lira; on the real results' an estimate with its range around it.
+      for (const o of [answer.lowest, answer.median, answer.highest]) {
+        if (!answer.realResults && o.return !== `${BigInt(o.returnKurus) / 100n} tl`) return `the return ${o.return} is not ${o.returnKurus} kuruş`;
+        if (answer.realResults && !(o.today.low <= o.today.kurus && o.today.kurus <= o.today.high)) return `the range around ${o.today.kurus}`;
+      }
       // The chart's ranges meet end to end and hold the lowest and the highest.
       if (answer.bins.some((bin, i) => i > 0 && bin.fromTenths !== answer.bins[i - 1].toTenths)) return "the chart's ranges do not meet";
-      if (BigInt(answer.bins[0].fromTenths) > low * 10n || BigInt(answer.bins.at(-1).toTenths) <= high * 10n)
+      if (BigInt(answer.bins[0].fromTenths) * 10n > low || BigInt(answer.bins.at(-1).toTenths) * 10n <= high)
         return "the chart's ranges leave out a return";
       // The bars and the reports apart add up to the chance to hit.
       const sum = answer.bins.reduce((t, bin) => t + bin.value, 0) + answer.apart.reduce((t, a) => t + a.value, 0);

@@ -2,13 +2,17 @@
 // Writes random calls of the web page's core, with the native build's answer
 // to each, one JSON line a call: the WebAssembly build must answer every one
 // byte for byte the same (tests/web/compare_with_native.mjs).
-// Usage: web_cases SEED COUNT
+// Usage: web_cases SEED COUNT SOURCE_DIR (the tree, for its table of real
+// pools and the result files kept verbatim)
 #include "core_bindings.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,44 @@ std::string Amount(Random& r, bool hostile, bool coarse)
     return std::to_string(coarse ? Uniform(r, 1, 200) : Uniform(r, 1, 5'000'000));
 }
 
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Hex(const std::string& bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : bytes) {
+        hex += digits[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        hex += digits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return hex;
+}
+
+// Rows of a table of real pools, some of them, under its header: what a
+// user's added results look like to the core.
+std::string SomeRows(Random& r, const std::string& table, int keepOneIn)
+{
+    std::istringstream in(table);
+    std::string line, out;
+    std::getline(in, line);
+    out = line + "\n";
+    while (std::getline(in, line))
+        if (Uniform(r, 1, keepOneIn) == 1) out += line + "\n";
+    return out;
+}
+
+std::string Learn(const std::string& table, const std::string& added, int year, int month, int day)
+{
+    return "{\"call\":\"learn\",\"args\":[" + Json(table) + "," + Json(added) + "," + std::to_string(year) + "," + std::to_string(month) +
+           "," + std::to_string(day) + "],\"answer\":" + Json(altili_learn(table.c_str(), added.c_str(), year, month, day)) + "}";
+}
+
 const std::vector<std::string> Places{"ADANA",   "İZMİR", "İSTANBUL", "BURSA",  "ANKARA", "ŞANLI URFA", "ELAZIĞ", "DİYARBAKIR",
                                       "KOCAELİ", "XYZ",   "adana",    "ADANA ", ""};
 
@@ -122,18 +164,52 @@ std::string SetCards(Random& r, const std::string& sep, bool hostile, int horses
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SEED COUNT\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SEED COUNT SOURCE_DIR\n", argv[0]);
         return 2;
     }
     Random r(std::strtoull(argv[1], nullptr, 10));
     const long count = std::strtol(argv[2], nullptr, 10);
-    // The rules the page lays itself out by, with either separator, then random calls.
+    const std::filesystem::path source(argv[3]);
+    const std::string table = Slurp(source / "data" / "real_pools.csv");
+    std::vector<std::string> results;
+    for (const auto& entry : std::filesystem::directory_iterator(source / "tests" / "data" / "results"))
+        results.push_back(Slurp(entry.path()));
+    // The rules the page lays itself out by, with either separator, the
+    // project's real pools learned as the page learns them at start, then random calls.
     for (const char* sep : {",", "."})
         std::puts(("{\"call\":\"rules\",\"args\":[" + Json(sep) + "],\"answer\":" + Json(altili_rules(sep)) + "}").c_str());
-    for (long i = 2; i < count; ++i) {
+    std::puts(Learn(table, "", 2026, 12, 18).c_str());
+    for (long i = 3; i < count; ++i) {
         const std::string sep = Uniform(r, 0, 3) == 0 ? "." : ",";
         const int kind = Uniform(r, 0, 11);
+        if (Uniform(r, 0, 400) == 0) {
+            // Learned anew, on another day, from part of the table (too few of a kind: the pooled model) or with added rows.
+            const bool part = Uniform(r, 0, 1);
+            const std::string learnFrom = part ? SomeRows(r, table, Uniform(r, 2, 12)) : table;
+            const std::string added = part ? "" : SomeRows(r, table, 3) + (Uniform(r, 0, 1) ? "x,y,z\n" : "");
+            std::puts(Learn(learnFrom, added, Uniform(r, 2024, 2027), Uniform(r, 1, 12), Uniform(r, 1, 28)).c_str());
+            continue;
+        }
+        if (Uniform(r, 0, 60) == 0) {
+            // An official result file, whole or cut or with stray bytes, as a user adds one.
+            std::string bytes = Pick(r, results);
+            if (Uniform(r, 0, 1)) bytes.resize(static_cast<std::size_t>(Uniform(r, 0, static_cast<int>(bytes.size()))));
+            for (int k = Uniform(r, 0, 2) == 0 ? Uniform(r, 1, 20) : 0; k > 0 && !bytes.empty(); --k)
+                bytes[static_cast<std::size_t>(Uniform(r, 0, static_cast<int>(bytes.size()) - 1))] = static_cast<char>(Uniform(r, 0, 255));
+            const std::string name = Pick(r, {"sonuc.csv", "İstanbul \"1\".csv", ""});
+            std::puts(("{\"call\":\"readResultFile\",\"args\":[" + Json(Hex(bytes)) + "," + Json(name) + "],\"answer\":" +
+                       Json(altili_read_result_file(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                                                    name.c_str())) +
+                       "}")
+                          .c_str());
+            continue;
+        }
+        if (Uniform(r, 0, 3000) == 0) {
+            std::puts(
+                ("{\"call\":\"heldOut\",\"args\":[" + Json(sep) + "],\"answer\":" + Json(altili_held_out(sep.c_str())) + "}").c_str());
+            continue;
+        }
         std::string line;
         if (kind < 7) {
             // "Hesapla": ordinary figures, near rounding ties (whole percentages,
@@ -182,14 +258,16 @@ int main(int argc, char** argv)
             line = "{\"call\":\"" + std::string(pair ? "pairPays" : "willPays") + "\",\"args\":[" + std::to_string(pool) + "," +
                    std::to_string(openRace) + (pair ? "," + std::to_string(secondRace) : "");
             for (const std::string& race : races) line += "," + Json(race);
-            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "]";
+            const int scale = Uniform(r, 0, 1);
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(sep) + "," + std::to_string(scale) +
+                    "]";
             line += SetCards(r, sep, hostile, pair ? 8 : 24, extreme, marked, false);
             const std::array<const char*, 6> r6{races[0].c_str(), races[1].c_str(), races[2].c_str(),
                                                 races[3].c_str(), races[4].c_str(), races[5].c_str()};
             line += ",\"answer\":" + Json(pair ? altili_pair_pays(pool, openRace, secondRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5],
-                                                                  amount.c_str(), place.c_str(), divisor, sep.c_str())
+                                                                  amount.c_str(), place.c_str(), divisor, sep.c_str(), scale)
                                                : altili_will_pays(pool, openRace, r6[0], r6[1], r6[2], r6[3], r6[4], r6[5], amount.c_str(),
-                                                                  place.c_str(), divisor, sep.c_str()));
+                                                                  place.c_str(), divisor, sep.c_str(), scale));
         } else if (kind == 9 && Uniform(r, 0, 1) == 0) {
             // A ticket over any legs still to run, with cards of eküris and
             // scratched horses, marks on any of them, and any unit price.
@@ -206,11 +284,12 @@ int main(int argc, char** argv)
             const int horses = Uniform(r, 0, 20) == 0 ? 24 : Uniform(r, 1, 6);
             line = "{\"call\":\"ticket\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRaces);
             for (const std::string& race : races) line += "," + Json(race);
+            const int scale = Uniform(r, 0, 1);
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
-                    Json(sep) + "]" + SetCards(r, sep, hostile, horses, 0, "", true);
+                    Json(sep) + "," + std::to_string(scale) + "]" + SetCards(r, sep, hostile, horses, 0, "", true);
             line += ",\"answer\":" + Json(altili_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(),
                                                         races[3].c_str(), races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(),
-                                                        divisor, price.c_str(), misli.c_str(), sep.c_str()));
+                                                        divisor, price.c_str(), misli.c_str(), sep.c_str(), scale));
         } else if (kind == 11) {
             // A column of numbers, or a table of them, pasted into a horse's field.
             std::string pasted;
