@@ -9,6 +9,8 @@
 // largest, over its first 10^6 outcomes and scaled (--whole: all of them).
 #include "ticket.h"
 
+#include "number_text.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,8 +44,20 @@ TTicketLeg Leg(int n, int seed)
 struct TCase {
     const char* Name;
     std::vector<int> Races;
-    std::vector<int> Horses;  // per leg to run
+    std::vector<int> Horses;   // per leg to run
+    bool RealResults = false;  // the returns the estimate from real results
 };
+
+// A six-leg fit as the project's table teaches it: about 0,9 / q^0,97.
+TPoolFit SixLegFit()
+{
+    TPoolFit fit;
+    fit.Pool = btPick6;
+    fit.Constant = -Log2One / 7;
+    fit.Exponent = -Log2One + Log2One / 32;
+    fit.Spread = Log2One / 2;
+    return fit;
+}
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -79,6 +93,35 @@ std::uint64_t BruteForce(TBetType t, const std::vector<int>& races, const std::a
     return done;
 }
 
+// The same on the scale of real results: each outcome's estimate from its shares, then sorted.
+std::uint64_t BruteForceToday(const TPoolFit& fit, const std::vector<TTicketLeg>& legs, std::uint64_t limit, std::size_t& checksum)
+{
+    std::vector<TLegShares> shares;
+    for (const TTicketLeg& leg : legs) shares.push_back(ReadLegCard(leg.Card, ","));
+    std::vector<std::pair<std::uint64_t, double>> returns;
+    std::vector<std::size_t> pick(legs.size(), 0);
+    std::uint64_t done = 0;
+    for (bool more = true; more && done < limit; ++done) {
+        std::vector<double> values;
+        double weight = 1;
+        for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+            values.push_back(ReadDecimal(shares[leg].Shares[pick[leg]].Text, ",").value_or(0));
+            weight *= values.back();
+        }
+        returns.emplace_back(EstimateToday(fit, values).Kurus, weight);
+        more = false;
+        for (std::size_t leg = 0; leg < legs.size() && !more; ++leg) {
+            if (++pick[leg] < shares[leg].Shares.size())
+                more = true;
+            else
+                pick[leg] = 0;
+        }
+    }
+    std::sort(returns.begin(), returns.end());
+    checksum += static_cast<std::size_t>(returns.front().first + returns.back().first);
+    return done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,7 +132,9 @@ int main(int argc, char** argv)
         {"1e3", {4, 5, 6}, {10, 10, 10}},
         {"1e5", {2, 3, 4, 5, 6}, {10, 10, 10, 10, 10}},
         {"24^6", {1, 2, 3, 4, 5, 6}, {24, 24, 24, 24, 24, 24}},
+        {"24^6 real results", {1, 2, 3, 4, 5, 6}, {24, 24, 24, 24, 24, 24}, true},
     };
+    const TPoolFit fit = SixLegFit();
     constexpr int Rounds = 15;
     std::size_t checksum = 0;
     std::string out = "{";
@@ -108,10 +153,22 @@ int main(int argc, char** argv)
         for (int round = 0; round < Rounds; ++round) {
             legs[0].Card.Horses[0].Agf = round % 2 ? "1,5" : "1";
             const auto start = std::chrono::steady_clock::now();
-            const TTicket ticket = CalculateTicket(btPick6, c.Races, texts, "1907864", 7, legs, "0,25", "1", ",");
+            const TTicket ticket =
+                CalculateTicket(btPick6, c.Races, texts, "1907864", 7, legs, "0,25", "1", ",", c.RealResults ? &fit : nullptr);
             const double ms = Ms(std::chrono::steady_clock::now() - start);
-            checksum += ticket.Bins.size() + (ticket.Median ? static_cast<std::size_t>(ticket.Median->Return) : 0);
+            checksum +=
+                ticket.Bins.size() + (ticket.Median ? static_cast<std::size_t>(static_cast<std::uint64_t>(ticket.Median->Return)) : 0);
             rounds += (round ? "," : "") + std::to_string(ms);
+        }
+        if (c.RealResults) {
+            // Brute force on this scale: every outcome's estimate, its terms summed, then sorted.
+            const auto start = std::chrono::steady_clock::now();
+            const std::uint64_t done =
+                BruteForceToday(fit, legs, whole ? outcomes : std::min<std::uint64_t>(outcomes, 1'000'000), checksum);
+            const double bruteMs = Ms(std::chrono::steady_clock::now() - start) * static_cast<double>(outcomes) / static_cast<double>(done);
+            out += std::string(out.size() > 1 ? "," : "") + "\"" + c.Name + "\":{\"outcomes\":" + std::to_string(outcomes) + ",\"ms\":[" +
+                   rounds + "],\"bruteForceMs\":" + std::to_string(bruteMs) + ",\"bruteForceMeasured\":" + std::to_string(done) + "}";
+            continue;
         }
         const std::uint64_t limit = whole ? outcomes : std::min<std::uint64_t>(outcomes, 1'000'000);
         const auto start = std::chrono::steady_clock::now();

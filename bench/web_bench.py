@@ -34,8 +34,12 @@ Reports
     and with the CPU slowed 4x; the window's figure is bench/matrix_bench;
   - a ticket's recompute (bench/ticket_bench.cpp) natively and in WebAssembly
     under node, beside brute force (every outcome through "Hesapla"), on
-    tickets of 10^3, 10^5 and 24^6 outcomes; and one mark changed in the page
-    with six legs of 24 horses all marked, as is and with the CPU slowed 4x.
+    tickets of 10^3, 10^5 and 24^6 outcomes, and of 24^6 on the scale of real
+    results; and one mark changed in the page with six legs of 24 horses all
+    marked, as is and with the CPU slowed 4x;
+  - learning from 1,000 real pools beside its floor, one estimate from real
+    results beside one "Hesapla", and a result file read
+    (bench/real_results_bench.cpp), natively and in WebAssembly.
 Goals: the site at most 128 KiB gzip; the first result at most 1.2x the floor;
 a core call at most 3x native; a ticket's recompute at most 16 ms natively
 and 50 ms in the page.
@@ -256,12 +260,30 @@ def ticket_calls():
         sys.exit("the two builds answered differently")
     print("A ticket's recompute, ms (15 rounds; brute force: every outcome through Hesapla, then sorted):")
     print(f"  {'outcomes':>12} {'native':>30} {'wasm':>30} {'brute force native':>19} {'brute force wasm':>17}")
-    for name in ("1e3", "1e5", "24^6"):
+    for name in ("1e3", "1e5", "24^6", "24^6 real results"):
         n, w = native[name], wasm[name]
         scaled = "" if n["bruteForceMeasured"] == n["outcomes"] else f"  (scaled from {n['bruteForceMeasured']})"
         print(f"  {n['outcomes']:>12} {spread(n['ms']):>30} {spread(w['ms']):>30} {n['bruteForceMs']:>19.1f}"
               f" {w['bruteForceMs']:>17.1f}{scaled}")
-    print("  goal: at most 16 ms natively (the median of the largest)")
+    print("  goal: at most 16 ms natively (the median of the largest, on either scale)")
+
+
+def real_results_calls():
+    """Learning from 1,000 real pools beside its floor, one estimate beside
+    one "Hesapla", and one official result file read: natively and in WebAssembly."""
+    args = [str(ROOT / "data" / "real_pools.csv"), str(ROOT / "tests" / "data" / "results" / "2025-12-20_Adana-GunlukYarisSonuclari.csv")]
+    native = json.loads(subprocess.run([str(ROOT / "build" / "bench" / "real_results_bench"), *args], check=True,
+                                       capture_output=True, text=True).stdout)
+    wasm = json.loads(subprocess.run(["node", str(ROOT / "build-web" / "web" / "real_results_bench.js"), *args], check=True,
+                                     capture_output=True, text=True).stdout)
+    if native["checksum"] != wasm["checksum"]:
+        sys.exit("the two builds answered differently")
+    print(f"Real results (15 rounds; {native['pools']} pools learned from):")
+    print(f"  {'':34} {'native':>30} {'wasm':>30}")
+    for key, name in (("learnMs", "learning, ms"), ("floorMs", "  its floor, ms"), ("estimateNs", "one estimate, ns"),
+                      ("calculateNs", "  one Hesapla, ns"), ("readFileMs", "a result file read, ms")):
+        print(f"  {name:34} {spread(native[key]):>30} {spread(wasm[key]):>30}")
+    print("  goals: learning at most 5 ms natively; an estimate no dearer than Hesapla")
 
 
 def ticket_in_page(runs, slowdown=1):
@@ -306,6 +328,7 @@ if __name__ == "__main__":
     matrix_in_page(runs)
     matrix_in_page(runs, slowdown=4)
     ticket_calls()
+    real_results_calls()
     ticket_in_page(runs)
     ticket_in_page(runs, slowdown=4)
     first_results(runs)

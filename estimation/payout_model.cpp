@@ -51,14 +51,17 @@ TPoint PointOf(const TRealPool& pool)
 // hippodrome and label: the same choice on every platform.
 std::vector<const TRealPool*> Nearest(std::vector<const TRealPool*> pools, int day, std::size_t count)
 {
-    std::sort(pools.begin(), pools.end(), [day](const TRealPool* a, const TRealPool* b) {
+    const auto nearer = [day](const TRealPool* a, const TRealPool* b) {
         const int da = std::abs(a->Day - day), db = std::abs(b->Day - day);
         if (da != db) return da < db;
         if (a->Day != b->Day) return a->Day > b->Day;
         if (a->Hippodrome != b->Hippodrome) return a->Hippodrome < b->Hippodrome;
         return a->Label < b->Label;
-    });
-    if (pools.size() > count) pools.resize(count);
+    };
+    // The order is total, so the first `count` are the same whatever the sort.
+    const auto end = pools.begin() + static_cast<std::ptrdiff_t>(std::min(count, pools.size()));
+    std::partial_sort(pools.begin(), end, pools.end(), nearer);
+    pools.erase(end, pools.end());
     return pools;
 }
 

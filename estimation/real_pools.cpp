@@ -167,7 +167,8 @@ bool FitForLearning(const TRealPool& pool)
 {
     if (pool.Combinations.size() != 1) return false;
     const TPaidCombination& paid = pool.Combinations.front();
-    const auto positive = [](const std::string& text) { return ReadDecimal(text, ".").value_or(0) > 0; };
+    // A table's amounts are digits and a full stop (as read or written here): above 0 when a digit is.
+    const auto positive = [](const std::string& text) { return text.find_first_of("123456789") != std::string::npos; };
     return paid.Payout && positive(*paid.Payout) && !paid.Shares.empty() && std::all_of(paid.Shares.begin(), paid.Shares.end(), positive);
 }
 

@@ -68,6 +68,8 @@ public:
         std::vector<double> Approx;            // the items', apart: the passes read little else
         std::vector<TUInt128> WeightFrom;      // sums from each item on
         std::vector<std::uint64_t> CountFrom;  // likewise
+        // The weights and their sums in 64 bits, when the half's whole weight fits them; else empty.
+        std::vector<std::uint64_t> Weights64, WeightFrom64;
     };
     struct TPair {
         const TClass* A;
@@ -183,21 +185,36 @@ public:
             return tally;
         }
         if (std::isinf(threshold)) return tally;
-        TProductSum mass;
-        std::size_t maybe = b.Items.size(), surely = b.Items.size();
-        for (const TItem& x : a.Items) {
-            const double t = threshold / x.Approx;
-            while (maybe > 0 && b.Approx[maybe - 1] >= t * (1 - Slack)) --maybe;
-            while (surely > 0 && b.Approx[surely - 1] >= t * (1 + Slack)) --surely;
-            mass.Add(x.Weight, b.WeightFrom[surely]);
-            tally.Count += x.Count * b.CountFrom[surely];
-            for (std::size_t i = maybe; i < surely; ++i) {
-                if (ExactQ(x, b.Items[i]) < q) continue;
-                mass.Add(x.Weight, b.Items[i].Weight);
-                tally.Count += x.Count * b.Items[i].Count;
+        // Each of A's items with B's from where their shares surely reach q, and those near it worked exactly.
+        const auto pass = [&](auto& mass, const auto& weights, const auto& weightFrom, const auto& bWeights) {
+            std::size_t maybe = b.Items.size(), surely = b.Items.size();
+            for (std::size_t ai = 0; ai < a.Items.size(); ++ai) {
+                const TItem& x = a.Items[ai];
+                const double t = threshold / x.Approx;
+                while (maybe > 0 && b.Approx[maybe - 1] >= t * (1 - Slack)) --maybe;
+                while (surely > 0 && b.Approx[surely - 1] >= t * (1 + Slack)) --surely;
+                mass.Add(weights[ai], weightFrom[surely]);
+                tally.Count += x.Count * b.CountFrom[surely];
+                for (std::size_t i = maybe; i < surely; ++i) {
+                    if (ExactQ(x, b.Items[i]) < q) continue;
+                    mass.Add(weights[ai], bWeights[i]);
+                    tally.Count += x.Count * b.Items[i].Count;
+                }
             }
+            tally.Mass = Scaled(mass.Total());
+        };
+        if (!a.Weights64.empty() && !b.Weights64.empty()) {
+            TNarrowProductSum mass;
+            pass(mass, a.Weights64, b.WeightFrom64, b.Weights64);
+        } else {
+            TProductSum mass;
+            const auto weightOf = [&](const TClass& c) {
+                std::vector<TUInt128> weights;
+                for (const TItem& item : c.Items) weights.push_back(item.Weight);
+                return weights;
+            };
+            pass(mass, weightOf(a), b.WeightFrom, weightOf(b));
         }
-        tally.Mass = Scaled(mass.Total());
         return tally;
     }
 
@@ -352,7 +369,7 @@ private:
                 // A positive double's bits rise with it.
                 for (std::size_t i = 0; i < listed.size(); ++i) order.emplace_back(BitsOf(listed[i].Approx), static_cast<std::uint32_t>(i));
                 SortRising(order);
-                TClass& c = halves_[h].emplace_back(TClass{combinations, {}, {}, {}, {}});
+                TClass& c = halves_[h].emplace_back(TClass{combinations, {}, {}, {}, {}, {}, {}});
                 c.Items.reserve(order.size());
                 c.Approx.reserve(order.size());
                 for (const auto& [bits, i] : order) {
@@ -364,6 +381,10 @@ private:
                 for (std::size_t i = c.Items.size(); i-- > 0;) {
                     c.WeightFrom[i] = c.WeightFrom[i + 1] + c.Items[i].Weight;
                     c.CountFrom[i] = c.CountFrom[i + 1] + c.Items[i].Count;
+                }
+                if (c.WeightFrom.front().High() == 0) {
+                    for (const TItem& item : c.Items) c.Weights64.push_back(item.Weight.Low());
+                    for (const TUInt128& w : c.WeightFrom) c.WeightFrom64.push_back(w.Low());
                 }
             }
         }

@@ -102,14 +102,6 @@ void FillFigures(TTicket& ticket, TOutcomes& outcomes, std::uint64_t misli, std:
     for (std::size_t pair = 0; pair < outcomes.Pairs(); ++pair) ticket.ReturnMass += outcomes.PaidMass(pair);
     if (ticket.ReturnMass.IsZero()) return;
 
-    // The chance of the outcomes returning at most u per misli, in the scale's unit.
-    const auto massAtMost = [&](TUInt128 u) {
-        TWideCount mass;
-        for (std::size_t pair = 0; pair < outcomes.Pairs(); ++pair)
-            mass += outcomes.MassPayingAtMost(pair, u / outcomes.Combinations(pair));
-        return mass;
-    };
-
     // The lowest return and the highest, pair by pair, the first found on a tie.
     std::optional<std::pair<TUInt128, TPick>> lowest, highest;
     for (std::size_t pair = 0; pair < outcomes.Pairs(); ++pair) {
@@ -120,6 +112,15 @@ void FillFigures(TTicket& ticket, TOutcomes& outcomes, std::uint64_t misli, std:
             highest.emplace(high->Payout * w, high->Pick);
     }
     assert(lowest && highest);
+    // The chance of the outcomes returning at most u per misli, in the scale's unit.
+    const auto massAtMost = [&](TUInt128 u) {
+        if (u < lowest->first) return TWideCount{};
+        if (u >= highest->first) return ticket.ReturnMass;
+        TWideCount mass;
+        for (std::size_t pair = 0; pair < outcomes.Pairs(); ++pair)
+            mass += outcomes.MassPayingAtMost(pair, u / outcomes.Combinations(pair));
+        return mass;
+    };
     ticket.Lowest = outcomes.OutcomeOf(lowest->second);
     ticket.Highest = outcomes.OutcomeOf(highest->second);
 

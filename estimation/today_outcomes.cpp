@@ -106,6 +106,8 @@ private:
         std::vector<TItem> Items;
         std::vector<TLog2> Keys;           // the items', apart: the passes read little else
         std::vector<TUInt128> WeightFrom;  // sums from each item on
+        // The same in 64 bits, when the half's whole weight fits them; else empty.
+        std::vector<std::uint64_t> Weights64, WeightFrom64;
     };
     struct TPair {
         const TClass* A;
@@ -141,14 +143,34 @@ private:
     // rise, the first of B's that reaches it falls.
     TWideCount AtLeast(const TPair& pair, TLog2 at) const
     {
-        TProductSum mass;
+        const std::vector<TLog2>& a = pair.A->Keys;
         const std::vector<TLog2>& keys = pair.B->Keys;
+        // A's items with no outcome that reaches `at`, and from where all of theirs do: only those between walk B.
+        const auto from = static_cast<std::size_t>(std::lower_bound(a.begin(), a.end(), at - keys.back()) - a.begin());
+        const auto all = static_cast<std::size_t>(std::lower_bound(a.begin(), a.end(), at - keys.front()) - a.begin());
+        TWideCount mass;
+        if (all < a.size()) mass = TWideCount::Product(pair.A->WeightFrom[all], pair.B->WeightFrom.front());
         std::size_t b = keys.size();
-        for (const TItem& x : pair.A->Items) {
-            while (b > 0 && keys[b - 1] >= at - x.Key) --b;
-            if (b < keys.size()) mass.Add(x.Weight, pair.B->WeightFrom[b]);
+        if (!pair.A->Weights64.empty() && !pair.B->WeightFrom64.empty()) {
+            // Both halves' weights fit 64 bits (typed AGFs, in each leg's unit): their products' sum fits 128.
+            const std::uint64_t* weights = pair.A->Weights64.data();
+            const std::uint64_t* below = pair.B->WeightFrom64.data();
+            TNarrowProductSum sum;
+            for (std::size_t i = from; i < all; ++i) {
+                const TLog2 need = at - a[i];
+                while (b > 0 && keys[b - 1] >= need) --b;
+                sum.Add(weights[i], below[b]);
+            }
+            mass += sum.Total();
+            return Scaled(mass);
         }
-        return Scaled(mass.Total());
+        TProductSum sum;
+        for (std::size_t i = from; i < all; ++i) {
+            while (b > 0 && keys[b - 1] >= at - a[i]) --b;
+            sum.Add(pair.A->Items[i].Weight, pair.B->WeightFrom[b]);
+        }
+        mass += sum.Total();
+        return Scaled(mass);
     }
 
     TWideCount Scaled(TWideCount mass) const
@@ -189,7 +211,7 @@ private:
             constexpr std::uint64_t Sign = std::uint64_t{1} << 63;  // a signed sum's order as unsigned bits
             for (std::size_t i = 0; i < listed.size(); ++i) order.emplace_back(static_cast<std::uint64_t>(listed[i].Key) ^ Sign, i);
             SortRising(order);
-            TClass& c = halves_[h].emplace_back(TClass{combinations, {}, {}, {}});
+            TClass& c = halves_[h].emplace_back(TClass{combinations, {}, {}, {}, {}, {}});
             c.Items.reserve(order.size());
             c.Keys.reserve(order.size());
             for (const auto& [bits, i] : order) {
@@ -198,6 +220,10 @@ private:
             }
             c.WeightFrom.assign(c.Items.size() + 1, 0);
             for (std::size_t i = c.Items.size(); i-- > 0;) c.WeightFrom[i] = c.WeightFrom[i + 1] + c.Items[i].Weight;
+            if (c.WeightFrom.front().High() == 0) {
+                for (const TItem& item : c.Items) c.Weights64.push_back(item.Weight.Low());
+                for (const TUInt128& w : c.WeightFrom) c.WeightFrom64.push_back(w.Low());
+            }
         }
     }
 

@@ -159,3 +159,20 @@ private:
     std::uint64_t lowCarries_ = 0, highCarries_ = 0;
     TWideCount rest_;
 };
+
+// The same for terms of 64 bits each whose sum stays below 2^128 (the
+// halves' weights when each weighs less than 2^64): a multiplication and
+// an addition each.
+class TNarrowProductSum {
+public:
+    void Add(std::uint64_t a, std::uint64_t b)
+    {
+        const TWideProduct p = MultiplyWide(a, b);
+        low_ += p.Low;
+        high_ += p.High + (low_ < p.Low ? 1 : 0);
+    }
+    TWideCount Total() const { return TWideCount(TUInt128::FromHalves(high_, low_)); }
+
+private:
+    std::uint64_t low_ = 0, high_ = 0;
+};

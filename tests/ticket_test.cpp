@@ -467,6 +467,24 @@ TRandomTicket RandomTicket(Random& r, bool bigOne)
     return {t, open, races, amount, divisor, misli, price, std::move(legs)};
 }
 
+// Six legs of five horses, all marked, of AGFs of 50 to 70 pasted with four
+// decimals: half of the legs weighs more than 64 bits hold, and the rule's
+// payouts still run from 0 to 2 lira.
+TRandomTicket HeavyTicket(Random& r)
+{
+    TRandomTicket heavy = RandomTicket(r, false);
+    heavy.t = btPick6;
+    heavy.open = {1, 2, 3, 4, 5, 6};
+    heavy.divisor = 7;
+    heavy.legs.assign(6, TTicketLeg{});
+    for (TTicketLeg& leg : heavy.legs) {
+        for (int horse = 0; horse < 5; ++horse)
+            leg.Card.Horses.push_back({std::to_string(Uniform(r, 50, 69)) + "," + std::to_string(Uniform(r, 1001, 9999)), false, 0});
+        leg.Marks.assign(leg.Card.Horses.size(), true);
+    }
+    return heavy;
+}
+
 // Each leg by the rule: running horses with an AGF weigh in; the marks that win with each.
 struct TCovered {
     std::vector<TLegShares> shares;
@@ -506,9 +524,10 @@ TEST(Ticket, EveryFigureIsWhatTheOutcomesGiveOneByOne)
     Random r(20261217);
     int tickets = 0, large = 0, withApart = 0, withMedianApartFromMean = 0;
     std::uint64_t outcomesSeen = 0;
-    for (int n = 0; n < 400; ++n) {
+    for (int n = 0; n < 406; ++n) {
         const bool bigOne = n % 40 == 0;  // a few of up to 100,000 outcomes
-        const auto [t, open, races, amount, divisor, misli, price, legs] = RandomTicket(r, bigOne);
+        // The last six as heavy as can be (HeavyTicket).
+        const auto [t, open, races, amount, divisor, misli, price, legs] = n < 400 ? RandomTicket(r, bigOne) : HeavyTicket(r);
         const TTicket ticket = CalculateTicket(t, open, races, amount, divisor, legs, price, misli, ",");
         SCOPED_TRACE("ticket " + std::to_string(n));
         ASSERT_EQ(ticket.Races, open);
@@ -634,8 +653,9 @@ TEST(Ticket, EveryFigureIsWhatTheOutcomesGiveOneByOne)
                 EXPECT_EQ(Big(bin.FromTenths), Big(ticket.Bins[i - 1].ToTenths));
             }
             cpp_int mass = 0;
+            const cpp_int from = Big(bin.FromTenths), to = Big(bin.ToTenths);
             for (const Outcome& o : returns)
-                if (o.Return * 10 >= Big(bin.FromTenths) && o.Return * 10 < Big(bin.ToTenths)) mass += o.Weight;
+                if (o.Return * 10 >= from && o.Return * 10 < to) mass += o.Weight;
             EXPECT_EQ(Big(bin.Mass), mass) << FormatRange(bin.FromTenths, bin.ToTenths, ",");
         }
         EXPECT_LE(ticket.Bins.size(), 16u);
@@ -655,7 +675,15 @@ TEST(Ticket, OnRealResultsEveryFigureIsWhatTheOutcomesGiveOneByOne)
     std::uint64_t outcomesSeen = 0;
     for (int n = 0; n < 300; ++n) {
         const bool bigOne = n % 40 == 0;
-        const auto [t, open, races, amount, divisor, misli, price, legs] = RandomTicket(r, bigOne);
+        // Every fiftieth as heavy as can be.
+        const bool heavy = n % 50 == 7;
+        TRandomTicket random = heavy ? HeavyTicket(r) : RandomTicket(r, bigOne);
+        auto& [t, open, races, amount, divisor, misli, price, legs] = random;
+        // Now and then AGFs pasted with four decimals: the weights no longer share a unit.
+        if (!heavy && Uniform(r, 0, 3) == 0)
+            for (TTicketLeg& leg : legs)
+                for (THorseCard& horse : leg.Card.Horses)
+                    if (!horse.Agf.empty()) horse.Agf += horse.Agf.find(',') == std::string::npos ? ",0037" : "37";
         // A fit as learning gives one: a constant, a power near -1, a spread.
         TPoolFit fit;
         fit.Pool = t;
@@ -765,8 +793,9 @@ TEST(Ticket, OnRealResultsEveryFigureIsWhatTheOutcomesGiveOneByOne)
                 EXPECT_EQ(Big(bin.FromTenths), Big(ticket.Bins[i - 1].ToTenths));
             }
             cpp_int mass = 0;
+            const cpp_int from = Big(bin.FromTenths) * 10, to = Big(bin.ToTenths) * 10;  // in kuruş
             for (const Outcome& o : outcomes)
-                if (o.Return >= Big(bin.FromTenths) * 10 && o.Return < Big(bin.ToTenths) * 10) mass += o.Weight;
+                if (o.Return >= from && o.Return < to) mass += o.Weight;
             EXPECT_EQ(Big(bin.Mass), mass) << FormatRange(bin.FromTenths, bin.ToTenths, ",");
             binned += mass;
         }
