@@ -2,6 +2,7 @@
 // The window's cost of one change with two legs of 24 horses on show: the
 // table window's whole refresh (576 estimates and the matrix filled anew),
 // against the floor, the core's matrix alone, side by side in one run.
+#include "real_results.h"
 #include "will_pays_form.h"
 
 #include "entry_fields.h"
@@ -37,7 +38,8 @@ BENCHMARK(BM_CoreMatrix)->Unit(benchmark::kMillisecond);
 void BM_WindowMatrix(benchmark::State& state)
 {
     QWidget owner;
-    TWillPaysForm form(&owner, SixLegExample());
+    TRealResults results;
+    TWillPaysForm form(&owner, SixLegExample(), &results);
     form.LegCount->setCurrentIndex(1);
     form.Refresh();
     for (int h = 1; h <= 24; ++h) {

@@ -5,6 +5,7 @@
 #include "extended.h"
 #include "form_rules.h"
 #include "number_text.h"
+#include "payout_estimate.h"
 #include "uint128.h"
 
 #include <algorithm>
@@ -23,13 +24,6 @@ struct TPoint {
 TExtended FromLog2(TLog2 value) { return TExtended(value) / TExtended(Log2One); }
 TLog2 ToLog2(const TExtended& value) { return RoundToInt64(value * TExtended(Log2One)); }
 double Shown(const TExtended& value) { return StoreAsDouble(value); }
-
-// A share in percent as its log2 of a fraction: log2 (agf / 100).
-TLog2 Log2Share(double agfPercent)
-{
-    static const TLog2 hundred = Log2Of(100);
-    return Log2OfDouble(agfPercent) - hundred;
-}
 
 double Read(const std::string& text) { return TextToDouble(text, "."); }
 
@@ -161,6 +155,12 @@ std::optional<TPoolFit> FitPooled(TBetType t, const std::vector<const TRealPool*
 }
 
 }  // namespace
+
+TLog2 Log2Share(double agfPercent)
+{
+    static const TLog2 hundred = Log2Of(100);
+    return Log2OfDouble(agfPercent) - hundred;
+}
 
 TPayoutModel LearnPayoutModel(std::span<const TRealPool> pools, int day)
 {
@@ -327,9 +327,24 @@ std::string FormatToday(const TTodayEstimate& estimate, std::string_view decimal
 
 std::string SpokenToday(const TTodayEstimate& estimate, std::string_view decimalSeparator)
 {
-    return "gerçek ödemelere göre yaklaşık " + FormatRoughLira(estimate.Kurus, decimalSeparator) + " tl, yüzde 80 olasılıkla " +
+    return "gerçek ödemelere göre " + TodayCellName(estimate, decimalSeparator);
+}
+
+std::string TodayPayout(const TTodayEstimate& estimate, std::string_view decimalSeparator)
+{
+    return "≈ " + FormatRoughLira(estimate.Kurus, decimalSeparator) + " tl";
+}
+
+std::string TodayCellName(const TTodayEstimate& estimate, std::string_view decimalSeparator)
+{
+    return "yaklaşık " + FormatRoughLira(estimate.Kurus, decimalSeparator) + " tl, yüzde 80 olasılıkla " +
            FormatRoughLira(estimate.LowKurus, decimalSeparator) + " ile " + FormatRoughLira(estimate.HighKurus, decimalSeparator) +
            " tl arası";
+}
+
+std::string TodayWinningCount(const TTodayEstimate& estimate)
+{
+    return estimate.WinningCount ? "≈ " + FormatWinningCount(*estimate.WinningCount) : std::string();
 }
 
 std::string_view PoolWord(TBetType t)

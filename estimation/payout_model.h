@@ -46,6 +46,9 @@ struct TPayoutModel {
 // The model for `day` from the pools fit to learn from (others are passed over).
 TPayoutModel LearnPayoutModel(std::span<const TRealPool> pools, int day);
 
+// A share (AGF, in percent) as the log2 of a fraction: log2 (agf / 100).
+TLog2 Log2Share(double agfPercent);
+
 // The estimate's term for one leg: its share (AGF, in percent, as
 // "Hesapla" reads it) to the pool's power, as a logarithm. The estimate is
 // the constant times each leg's term, so a ticket sums the terms.
@@ -107,6 +110,17 @@ std::string FormatToday(const TTodayEstimate& estimate, std::string_view decimal
 std::string SpokenToday(const TTodayEstimate& estimate, std::string_view decimalSeparator);
 // What it rests on: "20 gerçek altılı sonucuna göre (14.12.2025 – 13.06.2026)", and the pooled model said.
 std::string TodayBasis(const TPoolFit& fit);
+// The payout alone, "≈ 37100 tl", and a table's cell as it is heard (the table says the scale once).
+std::string TodayPayout(const TTodayEstimate& estimate, std::string_view decimalSeparator);
+std::string TodayCellName(const TTodayEstimate& estimate, std::string_view decimalSeparator);
+// The implied count, "≈ 51 adet"; empty without an amount.
+std::string TodayWinningCount(const TTodayEstimate& estimate);
+// The choice of scale for the horse table, the matrix and the ticket, each named for what it is.
+inline constexpr std::string_view ScaleCaption = "Ölçek";
+inline constexpr std::string_view RealScale = "gerçek ödemelere göre";
+inline constexpr std::string_view RuleScale = "kurala göre";
+inline constexpr std::string_view RuleScaleNote =
+    "Kurala göre: dağıtılacak tutardan ve AGF'lerden kuralın hesabı; bugün gerçekte ödenenin yaklaşık yirmide biri.";
 // When no kind has enough real results.
 inline constexpr std::string_view NoRealResultsMessage = "Gerçek ödemelere göre tahmin için yeterli sonuç yok.";
 // The pool as a word: "altılı", "beşli", "dörtlü", "üçlü".

@@ -119,6 +119,9 @@ std::string FormatLira(TUInt128 lira);
 // An outcome's return as its scale shows it: the rule's to the lira, "2392
 // tl"; the estimate from real results to three figures, "≈ 2390 tl".
 std::string ReturnText(const TTicket& ticket, const TTicketOutcome& outcome, std::string_view decimalSeparator);
+// Lira as bettors read them on an axis, to three figures: "35", "1,2 bin",
+// "470 bin", "1,2 mn" (million), "3 mr" (billion).
+std::string AbbreviatedLira(double lira, std::string_view decimalSeparator);
 // An edge of the chart's ranges in lira, "1000", "1,2".
 std::string FormatTenths(TUInt128 tenths, std::string_view decimalSeparator);
 // A range of the chart, "1000–1500 tl", "1,2–1,5 tl", "0–1 tl".

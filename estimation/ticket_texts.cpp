@@ -6,6 +6,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 std::string Digits(TUInt128 value)
@@ -86,6 +87,14 @@ std::string Significant(double value, std::string_view decimalSeparator)
 }
 
 }  // namespace
+
+std::string AbbreviatedLira(double lira, std::string_view decimalSeparator)
+{
+    static constexpr std::array<std::pair<double, std::string_view>, 3> units{{{1e9, " mr"}, {1e6, " mn"}, {1e3, " bin"}}};
+    for (const auto& [unit, name] : units)
+        if (lira >= unit * 0.9995) return Significant(lira / unit, decimalSeparator) + std::string(name);
+    return Significant(lira, decimalSeparator);
+}
 
 std::string FormatChancePercent(double chance, std::string_view decimalSeparator)
 {

@@ -5,8 +5,11 @@
 #include "design_palette.h"
 #include "fonts.h"
 #include "form_rules.h"
+#include "payout_model.h"
 #include "publisher.h"
 #include "qt_text.h"
+#include "real_results.h"
+#include "real_results_form.h"
 #include "will_pays_form.h"
 
 #include <algorithm>
@@ -26,9 +29,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The client area the controls are placed in, below the menu.
+// The client area the controls are placed in, below the menu: the design's,
+// and a line more under the disclaimer for what the estimate from real results rests on.
 constexpr int ClientWidth = 664;
-constexpr int ClientHeight = 306;
+constexpr int ClientHeight = 322;
 
 const QColor clWhite(255, 255, 255);
 const QColor clSilver(192, 192, 192);
@@ -102,6 +106,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     Announcer = new TAnnouncer(centralwidget);
     Announcer->setObjectName(QStringLiteral("Announcer"));
+    RealResults = new TRealResults(this);
+    SetCaption(Label15, FromUtf8(TodayCaption));
+    ShowBasis();
 
     centralwidget->setFixedSize(ClientWidth, ClientHeight);
     setFixedSize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
@@ -125,6 +132,13 @@ void TForm1::ConnectHandlers()
     connect(emizle1, &QAction::triggered, this, on([this] { emizle1Click(); }));
     connect(ComboBox1, &TCompletingComboBox::Change, this, on([this] { ComboBox1Change(); }));
     connect(Attablosu1, &QAction::triggered, this, on([this] { Attablosu1Click(); }));
+    connect(Gereksonular1, &QAction::triggered, this, on([this] { Gereksonular1Click(); }));
+    // Results added or removed: the third row and its note follow at once.
+    connect(RealResults, &TRealResults::Changed, this, [this] {
+        ShowBasis();
+        if (Calculated) ShowToday();
+        PlaceResultValues();
+    });
 
     for (TBetType t : AllBetTypes) connect(Selector(t), &QRadioButton::toggled, this, &TForm1::FormChanged);
     for (int race = 1; race <= 6; ++race) connect(RaceField(race), &QLineEdit::textChanged, this, &TForm1::FormChanged);
@@ -221,13 +235,15 @@ void TForm1::SelectBetType(TBetType t)
     if (!SelectionKeepsAmount(t)) edit1->setColor(clWhite);
     rnek1->setEnabled(true);
     HideResults();
+    ShowBasis();
 }
 
 void TForm1::HideResults()
 {
-    for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(false);
-    for (QLabel* value : {Label14, Label12}) value->setFocusPolicy(Qt::NoFocus);
+    for (QLabel* label : {Label10, Label13, Label14, Label12, Label15, Label16}) label->setVisible(false);
+    for (QLabel* value : {Label14, Label12, Label16}) value->setFocusPolicy(Qt::NoFocus);
     Button1->setAccessibleDescription(CalculateDescription);
+    Calculated.reset();
 }
 
 void TForm1::Button1Click()
@@ -236,10 +252,12 @@ void TForm1::Button1Click()
     for (TBetType t : AllBetTypes) {
         if (!Selector(t)->isChecked()) continue;
         const TCalculation calculation = Calculate(t, RaceTexts(), AmountText(), DivisorFor(t, PoolDivisor), LocaleDecimalSeparator());
-        if (calculation.Filled)
+        if (calculation.Filled) {
+            Calculated = TCalculated{t, RaceTexts(), AmountText()};
             ShowResults(calculation.Estimate.WinningCount, calculation.Estimate.PayoutPerWin);
-        else
+        } else {
             ShowMessage(FromUtf8(MissingInputMessage));
+        }
     }
     PlaceResultValues();
 }
@@ -249,27 +267,52 @@ void TForm1::ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin)
     SetCaption(Label14, QString::fromStdString(FormatWinningCount(winningCount)));
     SetCaption(Label12, QString::fromStdString(FormatPayout(payoutPerWin)));
     SetCaption(Label10, FromUtf8(PayoutCaption));
-    for (QLabel* label : {Label10, Label13, Label14, Label12}) label->setVisible(true);
-
-    // For a screen reader: each value is named with its caption and can take
-    // the keyboard focus; and the button, which has the focus after a key
-    // press or a click, describes the result, so that the change is spoken.
-    const QString count = QStringLiteral("kazançlı oyun ") + Label14->text();
-    const QString payout = QStringLiteral("oyun kazanç ") + Label12->text();
-    Label14->setAccessibleName(count);
-    Label12->setAccessibleName(payout);
-    for (QLabel* value : {Label14, Label12}) value->setFocusPolicy(Qt::TabFocus);
+    for (QLabel* label : {Label10, Label13, Label14, Label12, Label15, Label16}) label->setVisible(true);
+    for (QLabel* value : {Label14, Label12, Label16}) value->setFocusPolicy(Qt::TabFocus);
     // Reached right after "Hesapla" (tab stops are placed once they are stops).
     setTabOrder(Button1, Label14);
     setTabOrder(Label14, Label12);
-    Button1->setAccessibleDescription(count + QStringLiteral(", ") + payout);
-    Announcer->Announce(count + QStringLiteral(", ") + payout);
+    setTabOrder(Label12, Label16);
+    ShowToday();
+}
+
+// For a screen reader: each value is named with its caption and can take
+// the keyboard focus; and the button, which has the focus after a key press
+// or a click, describes the result, so that the change is spoken.
+void TForm1::ShowToday()
+{
+    const std::optional<TTodayEstimate> today =
+        Calculated ? CalculateToday(RealResults->Model(), Calculated->Pool, Calculated->Races, Calculated->Amount, LocaleDecimalSeparator())
+                   : std::nullopt;
+    const std::string separator = LocaleDecimalSeparator();
+    SetCaption(Label16, today ? FromUtf8(FormatToday(*today, separator)) : FromUtf8(NoRealResultsMessage));
+    const QString count = QStringLiteral("kazançlı oyun ") + Label14->text();
+    const QString payout = QStringLiteral("oyun kazanç ") + Label12->text();
+    const QString real = today ? FromUtf8(SpokenToday(*today, separator)) : FromUtf8(NoRealResultsMessage);
+    Label14->setAccessibleName(count);
+    Label12->setAccessibleName(payout);
+    Label16->setAccessibleName(real);
+    const QString all = count + QStringLiteral(", ") + payout + QStringLiteral(", ") + real;
+    Button1->setAccessibleDescription(all);
+    Announcer->Announce(all);
+}
+
+// Under the disclaimer, what the chosen pool's estimate from real results rests on.
+void TForm1::ShowBasis()
+{
+    // Until a pool is chosen it is hidden, and names the six-leg pool's basis.
+    const std::optional<TBetType> pool = ChosenPool();
+    const TPoolFit* fit = RealResults->Fit(pool.value_or(btPick6));
+    Label17->setText(fit ? FromUtf8(TodayBasis(*fit)) : FromUtf8(NoRealResultsMessage));
+    Label17->adjustSize();
+    Label17->setVisible(pool.has_value());
 }
 
 void TForm1::PlaceResultValues()
 {
     Label12->move(Label10->x() + Label10->width() + 5, Label12->y());
     Label14->move(Label13->x() + Label13->width() + 5, Label14->y());
+    Label16->move(Label15->x() + Label15->width() + 5, Label16->y());
 }
 
 void TForm1::rnek1Click() { FillExample(); }
@@ -303,12 +346,21 @@ void TForm1::ComboBox1Change() { ResolveHippodrome(ComboBox1->Text().toStdString
 void TForm1::Attablosu1Click()
 {
     if (!WillPaysForm) {
-        WillPaysForm = new TWillPaysForm(this, FormState());
+        WillPaysForm = new TWillPaysForm(this, FormState(), RealResults);
         connect(this, &TForm1::FormChanged, WillPaysForm, [this] { WillPaysForm->SetFormState(FormState()); });
     }
     WillPaysForm->show();
     WillPaysForm->raise();
     WillPaysForm->activateWindow();
+}
+
+// The real results the estimate learns from: added, listed, removed, and held against the estimate.
+void TForm1::Gereksonular1Click()
+{
+    if (!RealResultsForm) RealResultsForm = new TRealResultsForm(this, RealResults);
+    RealResultsForm->show();
+    RealResultsForm->raise();
+    RealResultsForm->activateWindow();
 }
 
 std::optional<TBetType> TForm1::ChosenPool() const

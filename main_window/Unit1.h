@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+class TRealResults;
+class TRealResultsForm;
 class TWillPaysForm;
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -35,6 +37,7 @@ public:
     void emizle1Click();
     void ComboBox1Change();
     void Attablosu1Click();
+    void Gereksonular1Click();
 
     // What the horse table reads, as "Hesapla" reads it, changing nothing.
     std::optional<TBetType> ChosenPool() const;
@@ -42,6 +45,7 @@ public:
     std::string AmountText() const;
     std::int32_t DivisorAsCalculateReadsIt(TBetType t) const;  // the hippodrome re-read on a copy of PoolDivisor
     TFormState FormState() const;                              // all of the above, as one value
+    TRealResults& RealResultsStore() const { return *RealResults; }
 
 signals:
     void FormChanged();  // a pool chosen, a field or the hippodrome edited
@@ -59,12 +63,24 @@ private:
     void SelectBetType(TBetType t);
     void HideResults();
     void ShowResults(std::int32_t winningCount, std::int32_t payoutPerWin);
+    // The third row, the estimate from real results, for the fields "Hesapla" last read, and what it rests on.
+    void ShowToday();
+    void ShowBasis();
     void PlaceResultValues();
     void FillExample();
     void ClearFields();
 
     TAnnouncer* Announcer = nullptr;        // speaks the results to a screen reader
+    TRealResults* RealResults = nullptr;    // the estimate from real results, for every window
     TWillPaysForm* WillPaysForm = nullptr;  // made when first opened
+    TRealResultsForm* RealResultsForm = nullptr;
+    // What "Hesapla" last computed from, while its results are on show.
+    struct TCalculated {
+        TBetType Pool;
+        std::array<std::string, 6> Races;
+        std::string Amount;
+    };
+    std::optional<TCalculated> Calculated;
 
     QRadioButton* Selector(TBetType t) const;
     TJvFloatEdit2* RaceField(int race) const;  // race 1..6

@@ -8,6 +8,8 @@
 #include "leg_card.h"
 #include "number_text.h"
 #include "qt_text.h"
+#include "real_results.h"
+#include "settings.h"
 #include "ticket_chart.h"
 
 #include <QAccessibleWidget>
@@ -51,12 +53,15 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 // The unit price changes with time and pool, so none is built in: the last
 // one typed is kept in the desktop's settings for the next start.
-QSettings Settings() { return QSettings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir")); }
 const QString UnitPriceKey = QStringLiteral("ticket/unitPrice");
+// Which scale the payouts are on, kept like every other choice: real results unless the rule was chosen.
+const QString ScaleKey = QStringLiteral("tables/scale");
+const QString RuleScaleValue = QStringLiteral("rule");
 
 }  // namespace
 
-TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, Qt::Window), state_(std::move(state))
+TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state, TRealResults* results)
+    : QWidget(owner, Qt::Window), state_(std::move(state)), results_(results)
 {
     InstallAccessibleInterface<TWillPaysForm, TWillPaysAccessible>();
     setupUi(this);
@@ -81,6 +86,12 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
                             LegTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + ContentLayout->contentsMargins().left() +
                             ContentLayout->contentsMargins().right() + Scroll->verticalScrollBar()->sizeHint().width() + 8);
     SharedWinnerHint->setText(FromUtf8(::SharedWinnerHint));
+    ScaleLabel->setText(FromUtf8(ScaleCaption) + u':');
+    ScaleReal->setText(FromUtf8(RealScale));
+    ScaleRule->setText(FromUtf8(RuleScale));
+    ScaleReal->setAccessibleName(FromUtf8(ScaleCaption) + u' ' + FromUtf8(RealScale));
+    ScaleRule->setAccessibleName(FromUtf8(ScaleCaption) + u' ' + FromUtf8(RuleScale));
+    (Settings().value(ScaleKey).toString() == RuleScaleValue ? ScaleRule : ScaleReal)->setChecked(true);
     QPalette problems = CardProblems->palette();
     problems.setColor(QPalette::WindowText, QColor(160, 0, 0));
     CardProblems->setPalette(problems);
@@ -152,6 +163,11 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state) : QWidget(owner, 
         Refresh();
     });
     connect(Misli, &QLineEdit::textChanged, this, &TWillPaysForm::Refresh);
+    connect(ScaleReal, &QRadioButton::toggled, this, [this](bool real) {
+        Settings().setValue(ScaleKey, real ? QStringLiteral("real") : RuleScaleValue);
+        Refresh();
+    });
+    connect(results_, &TRealResults::Changed, this, &TWillPaysForm::Refresh);
     connect(LegTabs, &QTabWidget::currentChanged, this, [this] { PasteNotice->hide(); });
     Refresh();
 }
@@ -172,6 +188,8 @@ TLegCardWidget* TWillPaysForm::Card(int race)
     }
     return card;
 }
+
+const TPoolFit* TWillPaysForm::Today() const { return ScaleReal->isChecked() && state_.Pool ? results_->Fit(*state_.Pool) : nullptr; }
 
 void TWillPaysForm::CardChanged(bool mark)
 {
@@ -298,14 +316,20 @@ void TWillPaysForm::Refresh()
         legs.push_back(Card(race)->Card());
         Card(race)->Show(ReadLegCard(legs.back().Card, separator).DefaultSubstitute);
     }
+    // The scale, named for what it is; on real results, what they rest on (and that a pooled model stands in, where it does).
+    const TPoolFit* today = Today();
+    const TPoolFit* fit = results_->Fit(*pool);
+    ScaleNote->setText(ScaleReal->isChecked() ? (fit ? FromUtf8(TodayBasis(*fit)) : FromUtf8(NoRealResultsMessage))
+                                              : FromUtf8(RuleScaleNote));
     const TTicket ticket = CalculateTicket(*pool, open_, state_.Races, state_.Amount, state_.Divisor, legs, UnitPrice->Text().toStdString(),
-                                           Misli->Text().toStdString(), separator);
+                                           Misli->Text().toStdString(), separator, today);
     const bool marked = std::any_of(legs.begin(), legs.end(), [](const TTicketLeg& leg) {
         return std::find(leg.Marks.begin(), leg.Marks.end(), true) != leg.Marks.end();
     });
     ShowTicket(ticket, marked);
     if (one) {
-        const TWillPays table = CalculateWillPays(*pool, open_[0], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, separator);
+        const TWillPays table =
+            CalculateWillPays(*pool, open_[0], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, separator, today);
         ShowProblems(table.Problems);
         showMessage(!table.Filled             ? MissingInputMessage
                     : !table.Problems.empty() ? std::string_view()
@@ -314,7 +338,7 @@ void TWillPaysForm::Refresh()
         ShowTable(table, legs[0].Card, open_[0]);
     } else if (two) {
         const TPairPays matrix = CalculatePairPays(*pool, open_[0], open_[1], state_.Races, state_.Amount, state_.Divisor, legs[0].Card,
-                                                   legs[1].Card, separator);
+                                                   legs[1].Card, separator, today);
         ShowProblems(matrix.Problems);
         showMessage(!matrix.Filled                                                ? MissingInputMessage
                     : !matrix.Problems.empty()                                    ? std::string_view()
@@ -332,7 +356,9 @@ void TWillPaysForm::ShowTable(const TWillPays& table, const TLegCard& card, int 
 {
     const bool shown = table.Filled && !table.Rows.empty();  // no rows beside the card's problems
     Table->setVisible(shown);
-    Table->setAccessibleName(FromUtf8(WillPaysTitle) + QStringLiteral(", ") + FromUtf8(SpokenRaceLabel(open)));
+    // The scale is said once, in the table's name.
+    Table->setAccessibleName(FromUtf8(WillPaysTitle) + QStringLiteral(", ") + FromUtf8(SpokenRaceLabel(open)) + QStringLiteral(", ") +
+                             FromUtf8(Today() ? RealScale : RuleScale));
     Table->clearSpans();
     Table->setRowCount(shown ? static_cast<int>(table.Rows.size()) + 1 : 0);
     bool anyCurrent = false;
@@ -346,7 +372,11 @@ void TWillPaysForm::ShowTable(const TWillPays& table, const TLegCard& card, int 
         Table->setItem(r, 1,
                        Cell(FromUtf8(row.Share.empty() ? card.Horses[static_cast<std::size_t>(row.Horse - 1)].Agf : row.Share) +
                             (note.empty() ? QString() : QStringLiteral(" (") + FromUtf8(note) + u')')));
-        if (row.Computed) {
+        if (row.Computed && row.Today) {
+            Table->setItem(r, 2, Cell(FromUtf8(TodayWinningCount(*row.Today))));
+            Table->setItem(r, 3, Cell(FromUtf8(TodayPayout(*row.Today, separator))));
+            Table->item(r, 3)->setToolTip(FromUtf8(TodayCellName(*row.Today, separator)));
+        } else if (row.Computed) {
             Table->setItem(r, 2, Cell(QString::fromStdString(FormatWinningCount(row.Estimate.WinningCount))));
             Table->setItem(r, 3, Cell(QString::fromStdString(FormatPayout(row.Estimate.PayoutPerWin))));
         } else {
@@ -368,7 +398,8 @@ void TWillPaysForm::ShowTable(const TWillPays& table, const TLegCard& card, int 
         const int total = static_cast<int>(table.Rows.size());
         Table->setItem(total, 0, Cell(FromUtf8(TotalRow)));
         Table->setItem(total, 1, Cell(FromUtf8(FormatFloat(table.AgfSum, separator))));
-        Table->setItem(total, 2, Cell(QString::fromStdString(FormatWinningCount(table.WinningCountSum))));
+        // The rule's counts add up to its whole; the estimate's implied counts are no such sum.
+        Table->setItem(total, 2, Cell(Today() ? QString() : QString::fromStdString(FormatWinningCount(table.WinningCountSum))));
         Table->setItem(total, 3, Cell(QString()));
         for (int c = 0; c < Table->columnCount(); ++c) {
             QFont bold = Table->font();
@@ -393,7 +424,8 @@ void TWillPaysForm::ShowPairs(const TPairPays& matrix)
     PairCaption->setText(FromUtf8(PairPaysTitle) + QStringLiteral(": ") + FromUtf8(RaceLabel(matrix.FirstRace)) + QStringLiteral(" ↓   ") +
                          FromUtf8(RaceLabel(matrix.SecondRace)) + QStringLiteral(" →"));
     PairTable->setAccessibleName(FromUtf8(PairPaysTitle) + QStringLiteral(", ") +
-                                 FromUtf8(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace, true)));
+                                 FromUtf8(OpenLegsLabel(matrix.FirstRace, matrix.SecondRace, true)) + QStringLiteral(", ") +
+                                 FromUtf8(Today() ? RealScale : RuleScale));
     PairTable->setRowCount(shown ? static_cast<int>(matrix.First.Shares.size()) : 0);
     PairTable->setColumnCount(shown ? static_cast<int>(matrix.Second.Shares.size()) : 0);
     const bool anyRow = std::find(matrix.CurrentRows.begin(), matrix.CurrentRows.end(), true) != matrix.CurrentRows.end();
@@ -428,9 +460,13 @@ void TWillPaysForm::ShowPairs(const TPairPays& matrix)
     for (std::size_t i = 0; i < matrix.Cells.size(); ++i)
         for (std::size_t j = 0; j < matrix.Cells[i].size(); ++j) {
             const TPairCell& cell = matrix.Cells[i][j];
-            QTableWidgetItem* item = cell.Computed ? Cell(QString::fromStdString(FormatPayout(cell.Estimate.PayoutPerWin)))
-                                                   : Cell(FromUtf8(cell.Report), Qt::AlignLeft | Qt::AlignVCenter);
-            const QString name = cell.Computed ? FromUtf8(PairCellName(cell.Estimate)) : FromUtf8(cell.Report);
+            const std::string separator = LocaleDecimalSeparator();
+            QTableWidgetItem* item = cell.Computed && cell.Today ? Cell(FromUtf8(TodayPayout(*cell.Today, separator)))
+                                     : cell.Computed             ? Cell(QString::fromStdString(FormatPayout(cell.Estimate.PayoutPerWin)))
+                                                                 : Cell(FromUtf8(cell.Report), Qt::AlignLeft | Qt::AlignVCenter);
+            const QString name = cell.Computed && cell.Today ? FromUtf8(TodayCellName(*cell.Today, separator))
+                                 : cell.Computed             ? FromUtf8(PairCellName(cell.Estimate))
+                                                             : FromUtf8(cell.Report);
             item->setData(Qt::AccessibleTextRole, name);
             item->setToolTip(name);
             if (matrix.CurrentRows[i] || matrix.CurrentColumns[j]) item->setBackground(CurrentRowColour);
@@ -467,8 +503,9 @@ void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
                       u')'
                 : QString());
     const auto outcome = [&](const std::optional<TTicketOutcome>& o) {
-        return figures && o ? FromUtf8(FormatLira(o->Return)) + QStringLiteral("   ") + FromUtf8(OutcomeHorses(ticket.Races, o->Horses))
-                            : QString();
+        return figures && o
+                   ? FromUtf8(ReturnText(ticket, *o, separator)) + QStringLiteral("   ") + FromUtf8(OutcomeHorses(ticket.Races, o->Horses))
+                   : QString();
     };
     set(LowestLabel, LowestValue, outcome(ticket.Lowest));
     set(MedianLabel, MedianValue, outcome(ticket.Median));

@@ -21,12 +21,14 @@
 
 class TAnnouncer;
 class TLegCardWidget;
+class TRealResults;
 
 class TWillPaysForm : public QWidget, public Ui::TWillPaysForm {
     Q_OBJECT
 public:
-    // Beside `owner`, the main window, whose form it reads as `state`.
-    TWillPaysForm(QWidget* owner, TFormState state);
+    // Beside `owner`, the main window, whose form it reads as `state`, its
+    // payouts on the scale of `results` or of the rule, as chosen.
+    TWillPaysForm(QWidget* owner, TFormState state, TRealResults* results);
     void SetFormState(TFormState state);  // and follows it
 
     // Race 1..6's card, made when first asked for.
@@ -48,7 +50,11 @@ private:
     bool PasteTable(int race, int horse);
     void CardChanged(bool mark);
 
+    // The pool's fit from real results when that scale is chosen and known; else none, and the rule's figures.
+    const TPoolFit* Today() const;
+
     TFormState state_;
+    TRealResults* results_;
     std::array<TLegCardWidget*, 6> cards_{};
     std::vector<int> open_;                   // the legs to run
     std::array<std::vector<int>, 6> chosen_;  // the legs last chosen when 1 .. 6 run; empty: the pool's last

@@ -58,7 +58,8 @@ private slots:
         w.user.Example();
         w.user.Calculate();
         w.user.Calculate();
-        const QString results = QStringLiteral("kazançlı oyun 940 adet, oyun kazanç 2030 tl");
+        // The third row is heard with the others: the estimate from real results as the shared rules give it.
+        const QString results = QStringLiteral("kazançlı oyun 940 adet, oyun kazanç 2030 tl, ") + TodayHeard(w.form);
         QCOMPARE(shows.names, QStringList({results, results}));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.form.Button1));
         // A missing field tells nothing new.

@@ -205,7 +205,10 @@ private slots:
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), static_cast<QWidget*>(form.Label12));
         QCOMPARE(QAccessible::queryAccessibleInterface(form.Label12)->text(QAccessible::Name), QString("oyun kazanç 2030 tl"));
-        QCOMPARE(form.Button1->accessibleDescription(), QString("kazançlı oyun 940 adet, oyun kazanç 2030 tl"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), static_cast<QWidget*>(form.Label16));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.Label16)->text(QAccessible::Name), TodayHeard(form));
+        QCOMPARE(form.Button1->accessibleDescription(), QString("kazançlı oyun 940 adet, oyun kazanç 2030 tl, ") + TodayHeard(form));
 
         // An arrow key chooses the next pool, and the results go with the old one.
         form.RadioButton1->setFocus();

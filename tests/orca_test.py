@@ -7,8 +7,9 @@ Run on a virtual X server with a private session bus:
 
 Orca speaks in Turkish into a file. The test plays the six-leg example by
 keys and checks what is spoken: each field once with its name and whole
-value, nothing about its selection when it is left, both results right after
-Return on "Hesapla", and the message when a field is empty. Each key that
+value, nothing about its selection when it is left, both results and the
+estimate from real results right after Return on "Hesapla", and the message
+when a field is empty. Each key that
 moves the focus is followed by the focus event on the accessibility bus and
 then by the speech it brings, not by a fixed wait. It runs in a PID
 namespace of its own (see orca_session.py), so it leaves every other Orca
@@ -59,9 +60,11 @@ def main():
     check(not any("5 .000" in s or "koşu AGF" in s and s[0].isdigit() for s in said), "the amount's range reads as words", said)
     # "Hesapla": Return, and both results are heard at once, focus staying.
     tab_until("Hesapla")
-    said = session.key("Return", until=lambda text: "kazançlı oyun" in text and "oyun kazanç" in text)
+    said = session.key("Return", until=lambda text: "kazançlı oyun" in text and "gerçek ödemelere göre" in text)
     text = " ".join(said)
     check("kazançlı oyun 940 adet" in text and "oyun kazanç 2030 tl" in text, "Return on Hesapla speaks both results", said)
+    check("gerçek ödemelere göre yaklaşık" in text and "yüzde 80 olasılıkla" in text and "tl arası" in text,
+          "and the third row, the estimate from real results with its range", said)
     # Race 3 emptied: "Hesapla" speaks the message.
     tab_until("Üçüncü koşu", key="shift+Tab")
     session.key("ctrl+a", "BackSpace")

@@ -149,8 +149,11 @@ try:
     for node, text in ((count, "kazançlı oyun 940 adet"), (payout, "oyun kazanç 2030 tl")):
         ok = node is not None and node.getState().contains(pyatspi.STATE_SHOWING) and node.getState().contains(pyatspi.STATE_FOCUSABLE)
         check(ok, "'%s' is shown and reachable by the keyboard" % text)
-    check(button.description == "kazançlı oyun 940 adet, oyun kazanç 2030 tl",
-          "the focused button describes the result: '%s'" % button.description)
+    # The two rule's figures, then the third row, the estimate from real results with its range.
+    check(button.description.startswith("kazançlı oyun 940 adet, oyun kazanç 2030 tl, gerçek ödemelere göre yaklaşık ") and
+          "yüzde 80 olasılıkla" in button.description, "the focused button describes the result: '%s'" % button.description)
+    third = find(app, "label", "gerçek ödemelere göre :")
+    check(third is not None and third.getState().contains(pyatspi.STATE_SHOWING), "the third row's caption is shown")
     print("events after 'Hesapla':")
     for event in heard:
         print("      %s on %s" % event)
@@ -176,6 +179,15 @@ try:
         def shown(role):
             return [node for node in nodes(window) if node.getRoleName() == role and node.getState().contains(pyatspi.STATE_SHOWING)]
 
+        # The scale, real results by default, named for what it is; the rule's chosen for the figures worked below.
+        scales = [b.name for b in shown("radio button") if b.name.startswith("Ölçek ")]
+        check(scales == ["Ölçek gerçek ödemelere göre", "Ölçek kurala göre"], "the scale's two choices: %s" % scales)
+        real = next((b for b in shown("radio button") if b.name == "Ölçek gerçek ödemelere göre"), None)
+        check(real is not None and real.getState().contains(pyatspi.STATE_CHECKED), "real results by default")
+        rule = next((b for b in shown("radio button") if b.name == "Ölçek kurala göre"), None)
+        if rule is not None:
+            act(rule, "Click", "click", "Press", "press", "Toggle", "toggle")
+            pump(0.3)
         # The choosers of the legs to run are named by what they choose, their choice the value.
         count = next((c for c in shown("combo box") if c.name == "Koşacak ayak sayısı"), None)
         check(count is not None, "the chooser of how many legs are to run is named by what it chooses")
@@ -188,7 +200,7 @@ try:
         horses[2].queryEditableText().setTextContents("10%s23" % separator)
         horses[0].queryEditableText().setTextContents("18%s42" % separator)
         pump(0.5)
-        grid = find(window, "table", "Hangi at ne verir, altıncı koşu")
+        grid = find(window, "table", "Hangi at ne verir, altıncı koşu, kurala göre")
         check(grid is not None, "the table is named by its leg: '%s'" % (grid and grid.name))
         if grid is not None:
             cells = grid.queryTable()
@@ -228,7 +240,7 @@ try:
         if boxes:
             act(boxes[0], "Toggle", "toggle", "Press", "press", "Click", "click")
             pump(0.5)
-            grid = find(window, "table", "Hangi at ne verir, altıncı koşu")
+            grid = find(window, "table", "Hangi at ne verir, altıncı koşu, kurala göre")
             cells = grid.queryTable() if grid is not None else None
             rows = cell_names(cells) if cells else []
             check(rows[:1] == [["3", "28%s65 (koşmazlar dahil)" % separator, "2631 adet", "725 tl"]],
@@ -267,7 +279,7 @@ try:
                 fifth[0].queryEditableText().setTextContents("10%s23" % separator)
                 fifth[1].queryEditableText().setTextContents("5")
                 pump(0.5)
-            matrix = find(window, "table", "Hangi ikili ne verir, beşinci koşu ve altıncı koşu")
+            matrix = find(window, "table", "Hangi ikili ne verir, beşinci koşu ve altıncı koşu, kurala göre")
             check(matrix is not None and matrix.getState().contains(pyatspi.STATE_SHOWING), "the matrix is shown, named by both legs")
             if matrix is not None:
                 cells = matrix.queryTable()
@@ -279,6 +291,18 @@ try:
                 # = 1163.31: 1163 adet, round(1640.47) = 1640 tl; 5 with it: 568.58: 569 adet, round(3353.01) = 3353 tl.
                 named = [cells.getAccessibleAt(r, 0).name for r in range(cells.nRows)]
                 check(named == ["1640 tl, 1163 adet", "3353 tl, 569 adet"], "each cell heard with both figures: %s" % named)
+            # On the scale of real results the table says so once, in its name, and each cell its estimate and range.
+            if real is not None:
+                act(real, "Click", "click", "Press", "press", "Toggle", "toggle")
+                pump(0.5)
+            matrix = find(window, "table", "Hangi ikili ne verir, beşinci koşu ve altıncı koşu, gerçek ödemelere göre")
+            check(matrix is not None and matrix.getState().contains(pyatspi.STATE_SHOWING), "on real results, the matrix's name says so")
+            if matrix is not None:
+                cells = matrix.queryTable()
+                named = [cells.getAccessibleAt(r, 0).name for r in range(cells.nRows)]
+                check(len(named) == 2 and all(n.startswith("yaklaşık ") and " tl, yüzde 80 olasılıkla " in n and
+                                              "gerçek ödemelere göre" not in n for n in named),
+                      "each cell heard with its estimate and range, the scale said once: %s" % named)
 finally:
     process.terminate()
     process.wait(10)

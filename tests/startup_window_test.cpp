@@ -94,10 +94,11 @@ private slots:
         QCOMPARE(form.RadioButton2->text(), QString("Beşli ganyan"));
         QCOMPARE(form.RadioButton3->text(), QString("Dörtlü ganyan"));
         QCOMPARE(form.RadioButton4->text(), QString("Üçlü ganyan"));
-        QCOMPARE(form.MainMenu1->actions(), (QList<QAction*>{form.rnek1, form.emizle1, form.Attablosu1}));
+        QCOMPARE(form.MainMenu1->actions(), (QList<QAction*>{form.rnek1, form.emizle1, form.Attablosu1, form.Gereksonular1}));
         QCOMPARE(form.rnek1->text(), QString("Örnek"));
         QCOMPARE(form.emizle1->text(), QString("Temizle"));
         QCOMPARE(form.Attablosu1->text(), QString("At tablosu"));
+        QCOMPARE(form.Gereksonular1->text(), QString("Gerçek sonuçlar"));
         QVERIFY(form.Attablosu1->isEnabled());  // the table says itself what it still needs
         QStringList items;
         for (int i = 0; i < form.ComboBox1->count(); ++i) items << form.ComboBox1->itemText(i);
@@ -120,7 +121,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.centralwidget->size(), QSize(664, 306));
+        QCOMPARE(form.centralwidget->size(), QSize(664, 322));  // a line under the disclaimer for the real results' basis
         QCOMPARE(form.minimumSize(), form.maximumSize());
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -132,7 +133,7 @@ private slots:
         const QSize designed = form.size();
         QCOMPARE(form.windowHandle()->minimumSize(), designed);
         QCOMPARE(form.windowHandle()->maximumSize(), designed);
-        QCOMPARE(form.centralwidget->size(), QSize(664, 306));
+        QCOMPARE(form.centralwidget->size(), QSize(664, 322));  // a line under the disclaimer for the real results' basis
     }
 
     void positionsFromTheDesign()
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(form.font().pointSize(), 9);
         for (QWidget* w : form.centralwidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             QCOMPARE(w->font().family(), face);
-            QCOMPARE(w->font().pointSize(), w == form.Label11 ? 8 : 9);
+            QCOMPARE(w->font().pointSize(), w == form.Label11 || w == form.Label17 ? 8 : 9);
         }
         QCOMPARE(form.MainMenu1->font().family(), face);
         QCOMPARE(TJvHotLink::HotTrackFont().family(),

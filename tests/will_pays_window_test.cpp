@@ -4,6 +4,7 @@
 // amount and hippodrome, and following every change there.
 #include "fonts.h"
 #include "leg_card.h"
+#include "real_results.h"
 #include "will_pays_form.h"
 #include "window_test_support.h"
 
@@ -120,7 +121,10 @@ private slots:
     void init()
     {
         UseSeparator(',');
-        QSettings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir")).clear();
+        QSettings settings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir"));
+        settings.clear();
+        // These tests hold the rule's own figures: its scale is chosen (the tests of the scale choose it themselves).
+        settings.setValue(QStringLiteral("tables/scale"), QStringLiteral("rule"));
     }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
@@ -222,7 +226,7 @@ private slots:
         QCOMPARE(matrix->horizontalHeaderItem(2)->text(), QString("3\n10,23 ▼"));
         QCOMPARE(matrix->horizontalHeaderItem(2)->data(Qt::AccessibleTextRole).toString(),
                  QString("altıncı koşu 3, altıncı koşu alanındaki AGF"));
-        QCOMPARE(matrix->accessibleName(), QString("Hangi ikili ne verir, beşinci koşu ve altıncı koşu"));
+        QCOMPARE(matrix->accessibleName(), QString("Hangi ikili ne verir, beşinci koşu ve altıncı koşu, kurala göre"));
         QVERIFY(table->PairNotes->isVisible());
         QCOMPARE(table->PairNotes->text(), QString("► 5.koşu alanındaki AGF    ▼ 6.koşu alanındaki AGF"));
         // What a screen reader reads of a cell: the cell's name and both its headers.
@@ -284,7 +288,8 @@ private slots:
         QCOMPARE(table->OpenLeg->currentText(), QString("1.koşu"));
         TypeText(Horse(*table, 3), QStringLiteral("5,75"));  // race 1's own card
         QCOMPARE(Row(*table, 0), (QStringList{"3 ►", "5,75", "1315 adet", "1451 tl"}));
-        QCOMPARE(table->Table->accessibleName(), QString("Hangi at ne verir, birinci koşu"));  // as a synthesizer should say it
+        QCOMPARE(table->Table->accessibleName(),
+                 QString("Hangi at ne verir, birinci koşu, kurala göre"));  // as a synthesizer should say it
         QCOMPARE(table->Table->item(0, 0)->data(Qt::AccessibleTextRole).toString(), QString("3, birinci koşu alanındaki AGF"));
         // A leg of the pool emptied: the message of "Hesapla", no dialog, no table.
         int dialogs = 0;
@@ -593,7 +598,8 @@ private slots:
         QVERIFY(table->ChanceValue->isHidden());
         // The last unit price typed is there at the next start.
         QWidget owner;
-        TWillPaysForm next(&owner, {btPick6, {}, "", 7});
+        TRealResults results;
+        TWillPaysForm next(&owner, {btPick6, {}, "", 7}, &results);
         QCOMPARE(next.UnitPrice->Text(), QString("1,25"));
         QCOMPARE(next.Misli->Text(), QString("1"));
     }

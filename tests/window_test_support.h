@@ -5,6 +5,11 @@
 // any letter, and a user who drives a shown window.
 #include "Unit1.h"
 
+#include "entry_fields.h"
+#include "payout_model.h"
+#include "qt_text.h"
+#include "real_results.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -129,4 +134,19 @@ inline QStringList Results(const TForm1& form)
     for (const QLabel* l : {form.Label13, form.Label14, form.Label10, form.Label12})
         shown << (l->isHidden() ? QStringLiteral("(hidden) ") : QString()) + l->text();
     return shown;
+}
+
+// The third row as the shared rules give it for the fields "Hesapla" reads:
+// shown, and as a screen reader hears it.
+inline QString TodayShown(const TForm1& form)
+{
+    const auto today =
+        CalculateToday(form.RealResultsStore().Model(), *form.ChosenPool(), form.RaceTexts(), form.AmountText(), LocaleDecimalSeparator());
+    return today ? FromUtf8(FormatToday(*today, LocaleDecimalSeparator())) : QString();
+}
+inline QString TodayHeard(const TForm1& form)
+{
+    const auto today =
+        CalculateToday(form.RealResultsStore().Model(), *form.ChosenPool(), form.RaceTexts(), form.AmountText(), LocaleDecimalSeparator());
+    return today ? FromUtf8(SpokenToday(*today, LocaleDecimalSeparator())) : QString();
 }

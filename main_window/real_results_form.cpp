@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "real_results_form.h"
+
+#include "announcer.h"
+#include "calendar.h"
+#include "design_palette.h"
+#include "entry_fields.h"
+#include "payout_picture.h"
+#include "qt_text.h"
+#include "real_results.h"
+#include "ticket.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+
+#include <cmath>
+
+namespace {
+
+const QString IntroText =
+    QStringLiteral("Gerçek ödemelere göre tahmin, resmî günlük yarış sonuçlarından öğrenir. Bir günün sonuç dosyasını "
+                   "(GunlukYarisSonuclari) açın ya da içeriğini yapıştırın: havuzları hemen öğrenmeye katılır.");
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+}  // namespace
+
+TRealResultsForm::TRealResultsForm(QWidget* owner, TRealResults* results) : QWidget(owner, Qt::Window), results_(results)
+{
+    setupUi(this);
+    setWindowTitle(QStringLiteral("Gerçek sonuçlar"));
+    setPalette(palette().resolve(DesignPalette()));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    Intro->setText(IntroText);
+    AddFile->setText(QStringLiteral("Sonuç dosyası aç…"));
+    AddPasted->setText(QStringLiteral("Yapıştırılanı ekle"));
+    PastedLabel->setText(QStringLiteral("Yapıştırılan sonuç dosyası:"));
+    Pasted->setAccessibleName(QStringLiteral("Yapıştırılan sonuç dosyası"));
+    AddedLabel->setText(QStringLiteral("Eklenen sonuçlar:"));
+    AddedList->setAccessibleName(QStringLiteral("Eklenen sonuçlar"));
+    Remove->setText(QStringLiteral("Seçileni kaldır"));
+    PictureTitle->setText(FromUtf8(::PictureTitle));
+    QFont bold = PictureTitle->font();
+    bold.setBold(true);
+    PictureTitle->setFont(bold);
+    PictureLabel->setText(QStringLiteral("Havuz:"));
+    PicturePool->setAccessibleName(QStringLiteral("Havuz"));
+    for (TBetType t : AllBetTypes) PicturePool->addItem(FromUtf8(BetTypes[t].Caption));
+    QStringList columns;
+    for (std::string_view column : PictureColumns) columns << FromUtf8(column);
+    PictureTable->setHorizontalHeaderLabels(columns);
+    PictureTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    PictureTable->setAccessibleName(FromUtf8(::PictureTitle));
+    Status->hide();
+    announcer_ = new TAnnouncer(this);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
+
+    connect(AddFile, &QPushButton::clicked, this, &TRealResultsForm::OpenFile);
+    connect(AddPasted, &QPushButton::clicked, this, [this] {
+        AddBytes(Pasted->toPlainText().toUtf8(), QStringLiteral("yapıştırılan"));
+        Pasted->clear();
+    });
+    connect(Remove, &QPushButton::clicked, this, [this] {
+        const int row = AddedList->currentRow();
+        if (row < 0) return;
+        const QString gone = AddedList->item(row)->text();
+        results_->Remove(static_cast<std::size_t>(row));
+        announcer_->Announce(gone + QStringLiteral(" kaldırıldı."));
+    });
+    connect(PicturePool, &QComboBox::currentIndexChanged, this, &TRealResultsForm::ShowPicture);
+    connect(results_, &TRealResults::Changed, this, &TRealResultsForm::Refresh);
+    Refresh();
+}
+
+void TRealResultsForm::OpenFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Sonuç dosyası aç"), QString(),
+                                                      QStringLiteral("Sonuç dosyaları (*.csv *.txt);;Tüm dosyalar (*)"));
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AddBytes({}, path);
+        return;
+    }
+    AddBytes(file.readAll(), QFileInfo(path).fileName());
+}
+
+void TRealResultsForm::AddBytes(const QByteArray& bytes, const QString& source)
+{
+    const QString line = results_->Add(bytes, source);
+    Status->setText(line);
+    Status->show();
+    announcer_->Announce(line);
+}
+
+void TRealResultsForm::Refresh()
+{
+    AddedList->clear();
+    for (const TRealResults::TAddedFile& file : results_->Added()) AddedList->addItem(file.Summary);
+    Remove->setEnabled(!results_->Added().empty());
+    if (!results_->Added().empty()) AddedList->setCurrentRow(AddedList->count() - 1);
+    ShowPicture();
+}
+
+// The chosen kind's held-out pools: the picture, its summary, and the same figures as a table.
+void TRealResultsForm::ShowPicture()
+{
+    const auto t = static_cast<TBetType>(std::max(PicturePool->currentIndex(), 0));
+    const std::vector<THeldOutPool> held = HoldOutEachRaceDay(results_->Pools());
+    const TPayoutPicture picture = PayoutPicture(held, results_->Fit(t), t);
+    PictureSummary->setText(FromUtf8(::PictureSummary(picture)));
+    Picture->SetPicture(picture);
+    const std::string separator = LocaleDecimalSeparator();
+    PictureTable->setRowCount(static_cast<int>(picture.Points.size()));
+    for (std::size_t i = 0; i < picture.Points.size(); ++i) {
+        const TPicturePoint& p = picture.Points[i];
+        const int row = static_cast<int>(i);
+        PictureTable->setItem(row, 0, Cell(FromUtf8(p.Pool->Hippodrome + " " + LabelInWords(p.Pool->Label))));
+        PictureTable->setItem(row, 1, Cell(FromUtf8(TurkishDate(p.Pool->Day))));
+        const auto kurus = [](double lira) { return static_cast<std::uint64_t>(std::llround(lira * 100)); };
+        PictureTable->setItem(row, 2, Cell(FromUtf8(FormatRoughLira(kurus(p.Real), separator) + " tl"), Qt::AlignRight | Qt::AlignVCenter));
+        PictureTable->setItem(row, 3,
+                              Cell(FromUtf8(FormatToday(p.Estimate, separator)) + (p.Inside ? QString() : QStringLiteral(" — dışında")),
+                                   Qt::AlignRight | Qt::AlignVCenter));
+        PictureTable->setItem(row, 4, Cell(FromUtf8(FormatRoughLira(kurus(p.Rule), separator) + " tl"), Qt::AlignRight | Qt::AlignVCenter));
+    }
+}
