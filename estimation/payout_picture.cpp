@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "payout_picture.h"
 
+#include "calendar.h"
 #include "form_rules.h"
 #include "number_text.h"
 
@@ -66,6 +67,15 @@ TPayoutPicture PayoutPicture(std::span<const THeldOutPool> held, const TPoolFit*
     return picture;
 }
 
+std::array<std::string, 5> PictureRow(const TPicturePoint& point, std::string_view decimalSeparator)
+{
+    const auto lira = [&](double lira) {
+        return FormatRoughLira(static_cast<std::uint64_t>(std::llround(lira * 100)), decimalSeparator) + " tl";
+    };
+    return {point.Pool->Hippodrome + " " + LabelInWords(point.Pool->Label), TurkishDate(point.Pool->Day), lira(point.Real),
+            FormatToday(point.Estimate, decimalSeparator) + (point.Inside ? "" : " — dışında"), lira(point.Rule)};
+}
+
 std::string RuleLineName(int divisor) { return "kural (bölen " + std::to_string(divisor) + ")"; }
 
 std::string PictureSummary(const TPayoutPicture& picture)
@@ -79,9 +89,12 @@ std::string PictureSummary(const TPayoutPicture& picture)
     for (const TPicturePoint& p : picture.Points)
         if (p.Rule > 0 && p.Real > 0) shares.push_back(p.Real / p.Rule);
     std::sort(shares.begin(), shares.end());
-    std::string text = word + ": " + std::to_string(picture.Points.size()) + " gerçek sonuç; " + std::to_string(inside) +
-                       "'i kendi günü görülmeden yapılan tahminin yüzde 80 aralığında.";
-    if (!shares.empty())
-        text += " Gerçek ödeme, ortanca olarak kuralın ödemesinin " + std::to_string(std::lround(shares[shares.size() / 2])) + " katı.";
+    std::string text = word + ": " + std::to_string(picture.Points.size()) + " gerçek sonuç, " + std::to_string(inside) +
+                       " tanesi kendi günü görülmeden yapılan tahminin yüzde 80 aralığında.";
+    if (!shares.empty()) {
+        const std::size_t n = shares.size();
+        const double median = n % 2 ? shares[n / 2] : (shares[n / 2 - 1] + shares[n / 2]) / 2;
+        text += " Gerçek ödeme, ortanca olarak kuralın ödemesinin " + std::to_string(std::lround(median)) + " katı.";
+    }
     return text;
 }

@@ -7,6 +7,7 @@
 // without its race day. Both faces draw the same figures from here.
 #include "payout_model.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ inline constexpr std::string_view TodayLine = "bugünkü tahmin";
 inline constexpr std::string_view TodayBand = "yüzde 80 aralığı";
 // The picture's table: its columns.
 inline constexpr std::string_view PictureColumns[] = {"Havuz", "Tarih", "Gerçek ödeme", "Tahmin (o gün görülmeden)", "Kuralın ödemesi"};
+// A point as the table's row: "Ankara 1. 6'lı ganyan", "03.05.2025", "35400 tl",
+// "≈ 41200 tl (30100 – 56300 tl)" (and " — dışında" when outside it), "1800 tl".
+std::array<std::string, 5> PictureRow(const TPicturePoint& point, std::string_view decimalSeparator);
 // "kural (bölen 7)".
 std::string RuleLineName(int divisor);
 // What the picture shows, in a sentence for a screen reader and under it.

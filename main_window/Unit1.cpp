@@ -65,7 +65,7 @@ void SetCaption(QLabel* label, const QString& caption)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent, TRealResults* results) : QMainWindow(parent), RealResults(results)
 {
     Q_INIT_RESOURCE(icons);  // the form's icon lives in this static library
     // The window's face, 9 pt, set before its controls are made so that they
@@ -106,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     Announcer = new TAnnouncer(centralwidget);
     Announcer->setObjectName(QStringLiteral("Announcer"));
-    RealResults = new TRealResults(this);
+    if (!RealResults) RealResults = new TRealResults(this);
     SetCaption(Label15, FromUtf8(TodayCaption));
     ShowBasis();
 

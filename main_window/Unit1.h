@@ -23,7 +23,9 @@ class TWillPaysForm;
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // results: the real results its estimate learns from; none, and the
+    // project's table with the files the user added.
+    explicit TForm1(QWidget* parent = nullptr, TRealResults* results = nullptr);
 
     // The divisor of the hippodrome named last; 0 until a listed name is seen.
     std::int32_t PoolDivisor = InitialPoolDivisor;

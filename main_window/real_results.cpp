@@ -15,11 +15,18 @@ const QString AddedKey = QStringLiteral("realResults/added");
 
 }  // namespace
 
-TRealResults::TRealResults(QObject* parent) : QObject(parent)
+std::vector<TRealPool> ShippedPools()
 {
     Q_INIT_RESOURCE(real_pools);  // the table lives in this static library
     QFile table(QStringLiteral(":/data/real_pools.csv"));
-    if (table.open(QIODevice::ReadOnly)) own_ = ReadPoolTable(table.readAll().toStdString()).Pools;
+    if (!table.open(QIODevice::ReadOnly)) return {};
+    return ReadPoolTable(table.readAll().toStdString()).Pools;
+}
+
+TRealResults::TRealResults(QObject* parent) : TRealResults(ShippedPools(), parent) {}
+
+TRealResults::TRealResults(std::vector<TRealPool> own, QObject* parent) : QObject(parent), own_(std::move(own))
+{
     QSettings settings = Settings();
     const int files = settings.beginReadArray(AddedKey);
     for (int i = 0; i < files; ++i) {

@@ -13,10 +13,15 @@
 
 #include <vector>
 
+// The project's own table of real pools, as the program carries it.
+std::vector<TRealPool> ShippedPools();
+
 class TRealResults : public QObject {
     Q_OBJECT
 public:
     explicit TRealResults(QObject* parent = nullptr);
+    // Learning from `own` in place of the project's table (and the files added).
+    TRealResults(std::vector<TRealPool> own, QObject* parent);
 
     // The model for today; its fit for a pool, none when too few results are known.
     const TPayoutModel& Model() const { return model_; }

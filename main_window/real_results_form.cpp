@@ -2,7 +2,6 @@
 #include "real_results_form.h"
 
 #include "announcer.h"
-#include "calendar.h"
 #include "design_palette.h"
 #include "entry_fields.h"
 #include "payout_picture.h"
@@ -15,7 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -120,15 +119,10 @@ void TRealResultsForm::ShowPicture()
     const std::string separator = LocaleDecimalSeparator();
     PictureTable->setRowCount(static_cast<int>(picture.Points.size()));
     for (std::size_t i = 0; i < picture.Points.size(); ++i) {
-        const TPicturePoint& p = picture.Points[i];
-        const int row = static_cast<int>(i);
-        PictureTable->setItem(row, 0, Cell(FromUtf8(p.Pool->Hippodrome + " " + LabelInWords(p.Pool->Label))));
-        PictureTable->setItem(row, 1, Cell(FromUtf8(TurkishDate(p.Pool->Day))));
-        const auto kurus = [](double lira) { return static_cast<std::uint64_t>(std::llround(lira * 100)); };
-        PictureTable->setItem(row, 2, Cell(FromUtf8(FormatRoughLira(kurus(p.Real), separator) + " tl"), Qt::AlignRight | Qt::AlignVCenter));
-        PictureTable->setItem(row, 3,
-                              Cell(FromUtf8(FormatToday(p.Estimate, separator)) + (p.Inside ? QString() : QStringLiteral(" — dışında")),
-                                   Qt::AlignRight | Qt::AlignVCenter));
-        PictureTable->setItem(row, 4, Cell(FromUtf8(FormatRoughLira(kurus(p.Rule), separator) + " tl"), Qt::AlignRight | Qt::AlignVCenter));
+        const std::array<std::string, 5> row = ::PictureRow(picture.Points[i], separator);
+        for (int c = 0; c < 5; ++c)
+            PictureTable->setItem(static_cast<int>(i), c,
+                                  Cell(FromUtf8(row[static_cast<std::size_t>(c)]),
+                                       c >= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     }
 }

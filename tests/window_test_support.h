@@ -121,7 +121,8 @@ struct TUser {
 struct TWindow {
     TForm1 form;
     TUser user{form};
-    TWindow()
+    // results: what its estimate learns from, when not the project's table.
+    explicit TWindow(TRealResults* results = nullptr) : form(nullptr, results)
     {
         form.show();
         (void)QTest::qWaitForWindowExposed(&form);
