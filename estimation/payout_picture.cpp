@@ -4,6 +4,7 @@
 #include "calendar.h"
 #include "form_rules.h"
 #include "number_text.h"
+#include "ticket.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,18 @@ TPayoutPicture PayoutPicture(std::span<const THeldOutPool> held, const TPoolFit*
     picture.MinY = minY / 1.5;
     picture.MaxY = maxY * 1.5;
     return picture;
+}
+
+std::vector<TPictureTick> PictureTicks(double from, double to, std::string_view decimalSeparator)
+{
+    std::vector<TPictureTick> ticks;
+    if (!(from > 0) || !(to >= from) || !std::isfinite(to)) return ticks;
+    for (int power = static_cast<int>(std::ceil(std::log10(from) - 1e-9)); power <= std::floor(std::log10(to) + 1e-9) && power < 300;
+         ++power) {
+        const double value = std::pow(10.0, power);
+        ticks.push_back({value, AbbreviatedLira(value, decimalSeparator)});
+    }
+    return ticks;
 }
 
 std::array<std::string, 5> PictureRow(const TPicturePoint& point, std::string_view decimalSeparator)

@@ -40,6 +40,14 @@ struct TPayoutPicture {
 // The held-out pools of kind t, and today's fit for it (none: no estimate line).
 TPayoutPicture PayoutPicture(std::span<const THeldOutPool> held, const TPoolFit* today, TBetType t);
 
+// An axis's labels: each power of ten from `from` to `to`, abbreviated as
+// bettors read money ("100", "10 bin", "1 mn").
+struct TPictureTick {
+    double Value;
+    std::string Label;
+};
+std::vector<TPictureTick> PictureTicks(double from, double to, std::string_view decimalSeparator);
+
 // ---- Texts ------------------------------------------------------------------
 
 inline constexpr std::string_view PictureTitle = "Tahmin ve gerçek ödemeler";

@@ -203,7 +203,9 @@ TPoolTable ReadPoolTable(std::string_view csv)
         if (line.empty()) continue;
         const auto fields = SplitCsvLine(line);
         const std::string where = "Satır " + std::to_string(number) + ": ";
-        if (!headed) {
+        // A line naming the columns begins a table: tables written one after another read as one.
+        const bool header = !headed || (fields && std::find(fields->begin(), fields->end(), Columns[0]) != fields->end());
+        if (header) {
             // The columns by their names, in any order.
             for (std::size_t c = 0; c < Columns.size(); ++c) {
                 const auto found =

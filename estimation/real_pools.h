@@ -46,7 +46,8 @@ std::optional<TBetType> PoolOfKindText(std::string_view text);
 // "1. 6'LI GANYAN" written small by Turkish rules: "1. 6'lı ganyan".
 std::string LabelInWords(std::string_view label);
 
-// A table of real pools as CSV (its first line names the columns). A row
+// A table of real pools as CSV (its first line names the columns; a line
+// naming them again begins the next table, read into the same). A row
 // that does not read is a line naming it, and the rest are still taken.
 struct TPoolTable {
     std::vector<TRealPool> Pools;

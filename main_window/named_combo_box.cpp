@@ -7,4 +7,5 @@
 TNamedComboBox::TNamedComboBox(QWidget* parent) : QComboBox(parent)
 {
     InstallAccessibleInterface<TNamedComboBox, TComboAccessible<TNamedComboBox>>();
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { AnnounceChoice(this); });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "payout_picture_view.h"
 
+#include "entry_fields.h"
 #include "qt_text.h"
 #include "ticket.h"
 
@@ -50,8 +51,10 @@ void TPayoutPictureView::paintEvent(QPaintEvent*)
         keys.push_back({FromUtf8(l.Name), 2, QPen(l.Name == TodayLine ? estimate : rule, 2, l.Dashed ? Qt::DashLine : Qt::SolidLine)});
         if (l.Name == TodayLine && hasBand) keys.push_back({FromUtf8(TodayBand), 3, {}});
     }
-    const QString widest = FromUtf8(AbbreviatedLira(picture_.MaxY, ","));
-    const double left = fontMetrics().horizontalAdvance(widest) + 8, right = width() - 6.0;
+    int widest = 0;
+    for (const TPictureTick& tick : PictureTicks(picture_.MinY, picture_.MaxY, LocaleDecimalSeparator()))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(FromUtf8(tick.Label)));
+    const double left = widest + 8.0, right = width() - 6.0;
     std::vector<QPointF> keyAt;
     QPointF next(left, line * 1.1);
     for (const TKey& k : keys) {
@@ -71,16 +74,17 @@ void TPayoutPictureView::paintEvent(QPaintEvent*)
     painter.setPen(text);
     painter.drawLine(QPointF(left, top), QPointF(left, bottom));
     painter.drawLine(QPointF(left, bottom), QPointF(right, bottom));
-    for (double v = std::pow(10.0, std::ceil(std::log10(picture_.MinY))); v <= picture_.MaxY; v *= 10) {
-        const QString label = FromUtf8(AbbreviatedLira(v, ","));
-        painter.drawText(QPointF(left - fontMetrics().horizontalAdvance(label) - 4, y(v) + line / 3.0), label);
-        painter.drawLine(QPointF(left - 3, y(v)), QPointF(left, y(v)));
+    const std::string separator = LocaleDecimalSeparator();
+    for (const TPictureTick& tick : PictureTicks(picture_.MinY, picture_.MaxY, separator)) {
+        const QString label = FromUtf8(tick.Label);
+        painter.drawText(QPointF(left - fontMetrics().horizontalAdvance(label) - 4, y(tick.Value) + line / 3.0), label);
+        painter.drawLine(QPointF(left - 3, y(tick.Value)), QPointF(left, y(tick.Value)));
     }
     double lastLabelEnd = -1e9;
-    for (double v = std::pow(10.0, std::ceil(std::log10(picture_.MinX))); v <= picture_.MaxX; v *= 10) {
-        const QString label = FromUtf8(AbbreviatedLira(v, ","));
-        const double at = x(v) - fontMetrics().horizontalAdvance(label) / 2.0;
-        painter.drawLine(QPointF(x(v), bottom), QPointF(x(v), bottom + 3));
+    for (const TPictureTick& tick : PictureTicks(picture_.MinX, picture_.MaxX, separator)) {
+        const QString label = FromUtf8(tick.Label);
+        const double at = x(tick.Value) - fontMetrics().horizontalAdvance(label) / 2.0;
+        painter.drawLine(QPointF(x(tick.Value), bottom), QPointF(x(tick.Value), bottom + 3));
         if (at > lastLabelEnd + 6 && at + fontMetrics().horizontalAdvance(label) <= width()) {
             painter.drawText(QPointF(at, bottom + line), label);
             lastLabelEnd = at + fontMetrics().horizontalAdvance(label);

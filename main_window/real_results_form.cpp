@@ -7,6 +7,7 @@
 #include "payout_picture.h"
 #include "qt_text.h"
 #include "real_results.h"
+#include "real_results_texts.h"
 #include "ticket.h"
 
 #include <QFile>
@@ -17,10 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString IntroText =
-    QStringLiteral("Gerçek ödemelere göre tahmin, resmî günlük yarış sonuçlarından öğrenir. Bir günün sonuç dosyasını "
-                   "(GunlukYarisSonuclari) açın ya da içeriğini yapıştırın: havuzları hemen öğrenmeye katılır.");
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -34,23 +31,23 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 TRealResultsForm::TRealResultsForm(QWidget* owner, TRealResults* results) : QWidget(owner, Qt::Window), results_(results)
 {
     setupUi(this);
-    setWindowTitle(QStringLiteral("Gerçek sonuçlar"));
+    setWindowTitle(FromUtf8(RealResultsTitle));
     setPalette(palette().resolve(DesignPalette()));
     setAttribute(Qt::WA_QuitOnClose, false);
-    Intro->setText(IntroText);
-    AddFile->setText(QStringLiteral("Sonuç dosyası aç…"));
-    AddPasted->setText(QStringLiteral("Yapıştırılanı ekle"));
-    PastedLabel->setText(QStringLiteral("Yapıştırılan sonuç dosyası:"));
-    Pasted->setAccessibleName(QStringLiteral("Yapıştırılan sonuç dosyası"));
-    AddedLabel->setText(QStringLiteral("Eklenen sonuçlar:"));
-    AddedList->setAccessibleName(QStringLiteral("Eklenen sonuçlar"));
-    Remove->setText(QStringLiteral("Seçileni kaldır"));
+    Intro->setText(FromUtf8(RealResultsIntro));
+    AddFile->setText(FromUtf8(OpenResultFile));
+    AddPasted->setText(FromUtf8(AddPastedCaption));
+    PastedLabel->setText(FromUtf8(PastedCaption) + u':');
+    Pasted->setAccessibleName(FromUtf8(PastedCaption));
+    AddedLabel->setText(FromUtf8(AddedCaption) + u':');
+    AddedList->setAccessibleName(FromUtf8(AddedCaption));
+    Remove->setText(FromUtf8(RemoveChosen));
     PictureTitle->setText(FromUtf8(::PictureTitle));
     QFont bold = PictureTitle->font();
     bold.setBold(true);
     PictureTitle->setFont(bold);
-    PictureLabel->setText(QStringLiteral("Havuz:"));
-    PicturePool->setAccessibleName(QStringLiteral("Havuz"));
+    PictureLabel->setText(FromUtf8(PicturePoolCaption) + u':');
+    PicturePool->setAccessibleName(FromUtf8(PicturePoolCaption));
     for (TBetType t : AllBetTypes) PicturePool->addItem(FromUtf8(BetTypes[t].Caption));
     QStringList columns;
     for (std::string_view column : PictureColumns) columns << FromUtf8(column);
@@ -63,7 +60,7 @@ TRealResultsForm::TRealResultsForm(QWidget* owner, TRealResults* results) : QWid
 
     connect(AddFile, &QPushButton::clicked, this, &TRealResultsForm::OpenFile);
     connect(AddPasted, &QPushButton::clicked, this, [this] {
-        AddBytes(Pasted->toPlainText().toUtf8(), QStringLiteral("yapıştırılan"));
+        AddBytes(Pasted->toPlainText().toUtf8(), FromUtf8(PastedSource));
         Pasted->clear();
     });
     connect(Remove, &QPushButton::clicked, this, [this] {
@@ -71,7 +68,7 @@ TRealResultsForm::TRealResultsForm(QWidget* owner, TRealResults* results) : QWid
         if (row < 0) return;
         const QString gone = AddedList->item(row)->text();
         results_->Remove(static_cast<std::size_t>(row));
-        announcer_->Announce(gone + QStringLiteral(" kaldırıldı."));
+        announcer_->Announce(FromUtf8(RemovedLine(gone.toStdString())));
     });
     connect(PicturePool, &QComboBox::currentIndexChanged, this, &TRealResultsForm::ShowPicture);
     connect(results_, &TRealResults::Changed, this, &TRealResultsForm::Refresh);
@@ -80,8 +77,8 @@ TRealResultsForm::TRealResultsForm(QWidget* owner, TRealResults* results) : QWid
 
 void TRealResultsForm::OpenFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Sonuç dosyası aç"), QString(),
-                                                      QStringLiteral("Sonuç dosyaları (*.csv *.txt);;Tüm dosyalar (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, FromUtf8(OpenResultFile).chopped(1), QString(),
+                                                      FromUtf8(ResultFileFilter) + QStringLiteral(" (*.csv *.txt);;Tüm dosyalar (*)"));
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -18,11 +18,11 @@ TTicketChart::TTicketChart(QWidget* parent) : QWidget(parent)
 
 QSize TTicketChart::sizeHint() const { return {360, fontMetrics().height() * 11}; }
 
-void TTicketChart::SetBars(std::vector<TBar> bars, QString top, std::optional<double> costLira)
+void TTicketChart::SetBars(std::vector<TBar> bars, QString top, std::optional<TCostMark> cost)
 {
     bars_ = std::move(bars);
     top_ = std::move(top);
-    cost_ = costLira;
+    cost_ = std::move(cost);
     update();
 }
 
@@ -41,34 +41,34 @@ void TTicketChart::paintEvent(QPaintEvent*)
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawLine(QPointF(0, area.bottom()), QPointF(width(), area.bottom()));
     painter.drawText(QPointF(2, line), top_);
-    // As many edge labels as fit beneath.
-    const int every = std::max(1, static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(QStringLiteral("100000")) / step)));
+    // Edge labels where they fit whole, none over another or past the edge.
+    const double gap = fontMetrics().horizontalAdvance(QStringLiteral("  "));
+    double free = 0;
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         const double h = most > 0 ? area.height() * bars_[i].Chance / most : 0;
         painter.fillRect(QRectF(static_cast<double>(i) * step + 1, area.bottom() - h, std::max(step - 2, 1.0), h),
                          colours.color(QPalette::Highlight));
-        if (i % static_cast<std::size_t>(every) == 0) {
-            painter.setPen(colours.color(QPalette::WindowText));
-            painter.drawText(QPointF(static_cast<double>(i) * step, height() - 4), bars_[i].From);
-        }
+        const double labelWidth = fontMetrics().horizontalAdvance(bars_[i].From);
+        const double x = std::min(static_cast<double>(i) * step, width() - labelWidth);
+        if (x < free || x < 0) continue;
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(QPointF(x, height() - 4), bars_[i].From);
+        free = x + labelWidth + gap;
     }
-    if (!cost_ || *cost_ <= 0) return;
-    // Where the cost falls: its range, and how far into it on the log scale.
-    double x = *cost_ < bars_.front().FromLira ? 0 : width();
-    for (std::size_t i = 0; i < bars_.size(); ++i) {
-        const TBar& bar = bars_[i];
-        if (*cost_ < bar.FromLira || *cost_ >= bar.ToLira) continue;
-        const double within =
-            bar.FromLira > 0 ? std::log(*cost_ / bar.FromLira) / std::log(bar.ToLira / bar.FromLira) : *cost_ / bar.ToLira;
-        x = (static_cast<double>(i) + within) * step;
-    }
+    if (!cost_) return;
     // A red that reads on the window's colour, light or dark.
     const QColor cost = colours.color(QPalette::Window).lightness() > 128 ? QColor(176, 0, 0) : QColor(255, 138, 138);
-    QPen pen(cost, 2, Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(x, area.top() - line * 0.3), QPointF(x, area.bottom()));
-    const QString label = FromUtf8(CostCaption);
+    painter.setPen(QPen(cost, 2, Qt::DashLine));
+    const QString label = cost_->Side == TCostMark::Below   ? QStringLiteral("◀ ") + FromUtf8(cost_->Label)
+                          : cost_->Side == TCostMark::Above ? FromUtf8(cost_->Label) + QStringLiteral(" ▶")
+                                                            : FromUtf8(cost_->Label);
     const double labelWidth = fontMetrics().horizontalAdvance(label);
-    painter.drawText(QPointF(x > width() / 2.0 ? std::max(0.0, x - labelWidth - 3) : std::min(x + 3, width() - labelWidth), line * 2.2),
-                     label);
+    // Off the scale, no line: the label at that edge says where it is and what it is.
+    const double x = cost_->At * step;
+    if (cost_->Side == TCostMark::Within) painter.drawLine(QPointF(x, area.top() - line * 0.3), QPointF(x, area.bottom()));
+    const double left = cost_->Side == TCostMark::Below   ? 0.0
+                        : cost_->Side == TCostMark::Above ? width() - labelWidth
+                        : x > width() / 2.0               ? x - labelWidth - 3
+                                                          : x + 3;
+    painter.drawText(QPointF(std::clamp(left, 0.0, std::max(0.0, width() - labelWidth)), line * 2.2), label);
 }

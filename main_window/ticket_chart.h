@@ -4,7 +4,7 @@
 // as bars, one per range (even steps of a log scale), with the ticket's cost
 // marked among them; drawn in the desktop's colours, light or dark. The same
 // figures stand in a table beside it for a screen reader.
-#include "ticket.h"
+#include "chart_marks.h"
 
 #include <QWidget>
 
@@ -18,11 +18,10 @@ public:
 
     struct TBar {
         double Chance;
-        QString From;  // the range's lower edge in lira, as shown under it
-        double FromLira, ToLira;
+        QString From;  // the range's lower edge, as the axis writes it
     };
-    // costLira: where the cost is marked; none until it is known.
-    void SetBars(std::vector<TBar> bars, QString top, std::optional<double> costLira);
+    // cost: where the cost is marked; none until it is known.
+    void SetBars(std::vector<TBar> bars, QString top, std::optional<TCostMark> cost);
     QSize sizeHint() const override;
 
 protected:
@@ -31,5 +30,5 @@ protected:
 private:
     std::vector<TBar> bars_;
     QString top_;  // the tallest bar's chance, written over the chart
-    std::optional<double> cost_;
+    std::optional<TCostMark> cost_;
 };

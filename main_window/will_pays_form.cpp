@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QStyle>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 const QString UnitPriceKey = QStringLiteral("ticket/unitPrice");
 // Which scale the payouts are on, kept like every other choice: real results unless the rule was chosen.
 const QString ScaleKey = QStringLiteral("tables/scale");
+const QString PanesKey = QStringLiteral("tables/panes");
 const QString RuleScaleValue = QStringLiteral("rule");
 
 }  // namespace
@@ -85,6 +87,12 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state, TRealResults* res
     Scroll->setMinimumWidth(Card(LegFieldsOf(btPick6).back())->sizeHint().width() +
                             LegTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + ContentLayout->contentsMargins().left() +
                             ContentLayout->contentsMargins().right() + Scroll->verticalScrollBar()->sizeHint().width() + 8);
+    // The cards and tables above, the ticket below, each scrolling on its own:
+    // the ticket's figures and chart stay in sight while the marks change.
+    Panes->setStretchFactor(0, 3);
+    Panes->setStretchFactor(1, 2);
+    Panes->restoreState(Settings().value(PanesKey).toByteArray());
+    connect(Panes, &QSplitter::splitterMoved, this, [this] { Settings().setValue(PanesKey, Panes->saveState()); });
     SharedWinnerHint->setText(FromUtf8(::SharedWinnerHint));
     ScaleLabel->setText(FromUtf8(ScaleCaption) + u':');
     ScaleReal->setText(FromUtf8(RealScale));
@@ -158,11 +166,12 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state, TRealResults* res
         for (QChar race : races) chosen.push_back(race.digitValue());
         Refresh();
     });
+    // The price and the misli change the cost: it is told as a mark's change is.
     connect(UnitPrice, &QLineEdit::textChanged, this, [this](const QString& text) {
         Settings().setValue(UnitPriceKey, text);
-        Refresh();
+        CardChanged(true);
     });
-    connect(Misli, &QLineEdit::textChanged, this, &TWillPaysForm::Refresh);
+    connect(Misli, &QLineEdit::textChanged, this, [this] { CardChanged(true); });
     connect(ScaleReal, &QRadioButton::toggled, this, [this](bool real) {
         Settings().setValue(ScaleKey, real ? QStringLiteral("real") : RuleScaleValue);
         Refresh();
@@ -306,7 +315,7 @@ void TWillPaysForm::Refresh()
         showMessage(NoPoolMessage);
         CardProblems->hide();
         Table->setRowCount(0);
-        TicketGroup->hide();
+        TicketScroll->hide();
         announceTicket_ = false;
         return;
     }
@@ -482,7 +491,7 @@ void TWillPaysForm::ShowPairs(const TPairPays& matrix)
 void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
 {
     const std::string separator = LocaleDecimalSeparator();
-    TicketGroup->show();
+    TicketScroll->show();
     TicketHint->setVisible(!marked);
     QStringList problems;
     for (const std::string& line : ticket.Problems) problems << FromUtf8(line);
@@ -513,7 +522,7 @@ void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
     set(ProfitLabel, ProfitValue,
         figures && ticket.ProfitMass && ticket.Lowest
             ? FromUtf8(FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.RunningMass), separator)) + QStringLiteral(" (") +
-                  FromUtf8(FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.ReturnMass), separator)) + u')'
+                  FromUtf8(ProfitOfHits(ticket, separator)) + u')'
             : QString());
     QStringList apart;
     for (const TTicketApart& a : ticket.Apart)
@@ -538,14 +547,12 @@ void TWillPaysForm::ShowTicket(const TTicket& ticket, bool marked)
     for (std::size_t i = 0; chart && i < ticket.Bins.size(); ++i) {
         const TTicketBin& bin = ticket.Bins[i];
         const double value = ChanceOf(bin.Mass, ticket.RunningMass);
-        const auto lira = [](TUInt128 tenths) { return static_cast<double>(tenths) / 10; };
-        bars.push_back({value, FromUtf8(FormatTenths(bin.FromTenths, separator)), lira(bin.FromTenths), lira(bin.ToTenths)});
+        bars.push_back({value, FromUtf8(AxisLabel(bin.FromTenths, separator))});
         most = std::max(most, value);
         ChartTable->setItem(static_cast<int>(i), 0, Cell(FromUtf8(FormatRange(bin.FromTenths, bin.ToTenths, separator))));
         ChartTable->setItem(static_cast<int>(i), 1, Cell(FromUtf8(FormatChancePercent(value, separator))));
     }
-    const std::optional<double> cost = ticket.Cost ? ReadDecimal(*ticket.Cost, separator) : std::nullopt;
-    TicketChart->SetBars(std::move(bars), FromUtf8(FormatChancePercent(most, separator)), cost);
+    TicketChart->SetBars(std::move(bars), FromUtf8(FormatChancePercent(most, separator)), CostMarkOf(ticket, separator));
     if (chart) FitHeight(ChartTable);
 
     if (announceTicket_)

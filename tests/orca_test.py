@@ -31,6 +31,11 @@ focus = orca_session.Focus(session)
 tab_until = focus.move_to
 
 
+def alone(word):
+    """A test of the joined speech: `word` spoken as a line of its own."""
+    return lambda text: any(part.strip().rstrip(".") == word for part in text.split(" | "))
+
+
 def main():
     session.start_orca()
     session.hear(timeout=30)  # Orca's greeting: it is listening
@@ -74,6 +79,22 @@ def main():
     focused = focus.move("Return")
     said = session.hear(until=focused or None)
     check(focused == "Hesapla" and any("Hesapla" in s for s in said), "the message closed, Hesapla has the focus again", said)
+
+    # The horse table by its menu item (the menu bar's third); its choosers
+    # heard with their choice, on the way in and when an arrow key changes it.
+    session.send("F10")
+    session.key("Right", "Right", until="At tablosu")
+    session.key("Return", until="Hangi at ne verir")
+    said = tab_until("Koşacak ayak sayısı")
+    check(any("Koşacak ayak sayısı" in s for s in said) and alone("1")(" | ".join(said)),
+          "the count of legs to run is heard with its choice, 1", said)
+    said = session.key("Down", until=alone("2"))
+    check(alone("2")(" | ".join(said)), "an arrow key chooses 2 legs, and 2 is heard", said)
+    said = tab_until("1 numaralı at eküri")
+    check(any("1 numaralı at eküri" in s for s in said) and any("yok" in s for s in said),
+          "a horse's eküri chooser is heard with its choice, yok", said)
+    said = session.key("Down", until=alone("1"))
+    check(alone("1")(" | ".join(said)), "an arrow key puts the horse in eküri 1, and 1 is heard", said)
 
 
 try:

@@ -4,6 +4,7 @@
 // model where a kind has too few results, the level followed in time, and
 // the figures on race days the model never saw, against one constant per
 // pool (worked here apart from the model) and against the rule.
+#include "file_bytes.h"
 #include "payout_model.h"
 
 #include "calendar.h"
@@ -18,14 +19,6 @@
 #include <sstream>
 
 namespace {
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 const std::vector<TRealPool>& Shipped()
 {

@@ -108,3 +108,16 @@ TEST(PayoutPicture, WithoutTodaysFitOnlyTheRulesLines)
     EXPECT_NEAR(At(picture.Lines[1], 64), 5.0 / 200 * 64, 1e-9);
     EXPECT_EQ(PictureSummary(PayoutPicture(held, nullptr, btPick5)), "Beşli: gerçek sonuç yok.");
 }
+
+TEST(PayoutPicture, AnAxisIsLabelledAtEachPowerOfTenAsBettorsReadMoney)
+{
+    std::vector<std::pair<double, std::string>> ticks;
+    for (const TPictureTick& t : PictureTicks(0.7, 2.5e6, ",")) ticks.emplace_back(t.Value, t.Label);
+    EXPECT_EQ(ticks, (std::vector<std::pair<double, std::string>>{
+                         {1, "1"}, {10, "10"}, {100, "100"}, {1000, "1 bin"}, {1e4, "10 bin"}, {1e5, "100 bin"}, {1e6, "1 mn"}}));
+    // Ends on a power of ten are labelled; an empty or broken span has none.
+    EXPECT_EQ(PictureTicks(10, 100, ",").size(), 2u);
+    EXPECT_TRUE(PictureTicks(2, 9, ",").empty());
+    EXPECT_TRUE(PictureTicks(0, 9, ",").empty());
+    EXPECT_TRUE(PictureTicks(100, 10, ",").empty());
+}

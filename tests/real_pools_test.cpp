@@ -2,6 +2,7 @@
 // The table of real pools: the project's own read whole, written and read
 // back unchanged, a dead heat's two rows made one pool, and rows that do
 // not read each named while the others are taken.
+#include "file_bytes.h"
 #include "real_pools.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,6 @@
 #include <sstream>
 
 namespace {
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 const std::string Header =
     "date,hippodrome,pool,label_as_printed,first_race,n_legs,combination_as_printed,leg_agf,leg_ranks,favourites,payout_tl,carryover_note,"
@@ -99,6 +92,14 @@ TEST(RealPools, ARowThatDoesNotReadIsNamedAndTheRestAreTaken)
     EXPECT_EQ(headless.Problems[0], "Satır 1: sütun adları yok (date bulunamadı); tablo okunamadı.");
     EXPECT_TRUE(headless.Pools.empty());
     EXPECT_EQ(ReadPoolTable("").Problems, std::vector<std::string>{"Tablo boş."});
+    // Tables written one after another read as one, each under its own header, columns in any order.
+    const std::string reordered = "source,date,hippodrome,pool,label_as_printed,first_race,n_legs,combination_as_printed,leg_agf,leg_ranks,"
+                                  "favourites,payout_tl,carryover_note\n";
+    const TPoolTable joined = ReadPoolTable(Header + Row + reordered + "a@b:c,2025-12-21,İzmir,3lu,L,1,3,1/6/2,61/16/23,1/2/1,2,75.50,\n");
+    EXPECT_TRUE(joined.Problems.empty());
+    ASSERT_EQ(joined.Pools.size(), 2u);
+    EXPECT_EQ(joined.Pools[1].Hippodrome, "İzmir");
+    EXPECT_EQ(joined.Pools[1].Source, "a@b:c");
     // A pool nobody won: no payout, its carryover kept.
     const TPoolTable carried = ReadPoolTable(Header + "2025-12-20,Adana,3lu,L,7,3,1/6/2,61/16/23,,,,\"279,650.82 TL devretmiştir.\",s\n");
     ASSERT_TRUE(carried.Problems.empty());

@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -129,11 +128,7 @@ class RealResultsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        SetUpDesignFonts();
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { SetUpDesignFonts(); }
     void init()
     {
         UseSeparator(',');

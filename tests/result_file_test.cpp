@@ -4,6 +4,7 @@
 // hands), legs worked by hand, the encodings and number formats, a dead
 // heat and a pool nobody won, and files broken every way a download or a
 // hand can break them.
+#include "file_bytes.h"
 #include "result_file.h"
 
 #include "number_text.h"
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 const std::string Results = std::string(ALTILI_TEST_DATA) + "/results/";
 const std::string Ankara = Results + "2025-05-03_Ankara-GunlukYarisSonuclari.csv";

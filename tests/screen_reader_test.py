@@ -188,11 +188,20 @@ try:
         if rule is not None:
             act(rule, "Click", "click", "Press", "press", "Toggle", "toggle")
             pump(0.3)
-        # The choosers of the legs to run are named by what they choose, their choice the value.
+        # The choosers of the legs to run are named by what they choose, their
+        # choice their text (where a screen reader reads a combo box's choice).
+        def chosen(box):
+            try:
+                text = box.queryText()
+                return text.getText(0, text.characterCount)
+            except NotImplementedError:
+                return None
+
         count = next((c for c in shown("combo box") if c.name == "Koşacak ayak sayısı"), None)
-        check(count is not None, "the chooser of how many legs are to run is named by what it chooses")
+        check(count is not None and chosen(count) == "1", "the chooser of how many legs are to run is named by what it"
+              " chooses, its choice its text: %s" % (count and chosen(count)))
         chooser = next((c for c in shown("combo box") if c.name == "Koşacak ayak"), None)
-        check(chooser is not None, "and so is the open leg's")
+        check(chooser is not None and chosen(chooser) == "6.koşu", "and so is the open leg's: %s" % (chooser and chosen(chooser)))
         horses = [node for node in shown("text") if node.name.endswith(" AGF")]
         check([h.name for h in horses] == ["%d numaralı at AGF" % n for n in range(1, 25)],
               "24 horse fields, named by number: %s" % [h.name for h in horses][:3])
@@ -228,11 +237,11 @@ try:
         ekuris = [node for node in shown("combo box") if node.name.endswith(" eküri")]
         check([e.name for e in ekuris] == ["%d numaralı at eküri" % n for n in range(1, 25)],
               "24 eküri choosers, named by number: %s" % [e.name for e in ekuris][:3])
-        substitute = [node for node in shown("combo box") if any(
-            relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getTarget(0).name == "Koşmazların sayıldığı at"
-            for relation in node.getRelationSet())]
-        check(len(substitute) == 1 and substitute[0].name == "En yüksek AGF (1)",
-              "the substitute's chooser, labelled 'Koşmazların sayıldığı at', names the default: %s" % [s.name for s in substitute])
+        check([chosen(e) for e in ekuris[:2]] == ["yok", "yok"], "each eküri chooser's text its choice: %s" % [chosen(e) for e in ekuris[:2]])
+        substitute = [node for node in shown("combo box") if node.name == "Koşmazların sayıldığı at"]
+        check(len(substitute) == 1 and chosen(substitute[0]) == "En yüksek AGF (1)",
+              "the substitute's chooser, named 'Koşmazların sayıldığı at', gives the default as its text: %s"
+              % [chosen(s) for s in substitute])
         # Horse 1 scratched, by its box's own action: its 18,42 counts for
         # horse 3, now the substitute, whose share is 28,65: K q = 54,510,400
         # x 5,75 x 5,42 x 75,49 x 30,95 x 23,14 x 28,65 / 10^12 = 2631.39,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A ticket's cost, chance and returns: hand-worked tickets, and random ones
 // against every outcome worked out one by one through "Hesapla".
+#include "chart_marks.h"
 #include "ticket.h"
 
 #include "number_text.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -113,6 +115,17 @@ TEST(Ticket, TwoByThreeOnTheSixLegExample)
     EXPECT_EQ(Big(ticket.Bins[0].Mass), cpp_int(231400) * 347700);
     EXPECT_EQ(Big(ticket.Bins[1].Mass), cpp_int(200000) * 347700 + cpp_int(231400) * 300000);
     EXPECT_EQ(FormatRange(ticket.Bins[1].FromTenths, ticket.Bins[1].ToTenths, ","), "1200–1500 tl");
+
+    // One outcome, 3 and 1, paying 2350 x misli 2 = 4700: a range edge. The
+    // chart is one range from it, 4700-5600, holding the whole chance, with
+    // no empty range below.
+    const std::vector<TTicketLeg> edge{{fifth, Marks({3})}, {sixth, Marks({1})}};
+    const TTicket even = CalculateTicket(btPick6, open, races, "1907864", 7, edge, "1", "2", ",");
+    ASSERT_TRUE(even.Lowest);
+    EXPECT_EQ(Figures(*even.Lowest), "3 1 4700 tl");
+    ASSERT_EQ(even.Bins.size(), 1u);
+    EXPECT_EQ(FormatRange(even.Bins[0].FromTenths, even.Bins[0].ToTenths, ","), "4700–5600 tl");
+    EXPECT_EQ(even.Bins[0].Mass, even.CoveredMass);
 }
 
 TEST(Ticket, OnRealResultsWorkedByHand)
@@ -163,6 +176,25 @@ TEST(Ticket, OnRealResultsWorkedByHand)
         EXPECT_EQ(ChanceOf(bin.Mass, ticket.RunningMass), held.count(range) ? held.at(range) : 0.0) << range;
     }
     EXPECT_EQ(FormatRange(ticket.Bins.front().FromTenths, ticket.Bins.back().ToTenths, ","), "6,8–68 tl");
+    // Its cost of 8 lira falls in the first range, 6,8-8,2, ln(8 / 6,8) / ln(8,2 / 6,8) =
+    // 0,16252 / 0,18721 = 0,868 of the way in on the log scale. At 10 lira a combination,
+    // 80 lira is past the last range; at 0,5, 4 lira is below the first: both said in words.
+    const std::optional<TCostMark> within = CostMarkOf(ticket, ",");
+    ASSERT_TRUE(within);
+    EXPECT_EQ(within->Side, TCostMark::Within);
+    EXPECT_NEAR(within->At, 0.868, 0.001);
+    EXPECT_EQ(within->Label, "Kupon bedeli");
+    for (const auto& [price, side, at, label] : {std::tuple{"10", TCostMark::Above, 12.0, "Kupon bedeli 80 tl: ölçeğin üstünde"},
+                                                 std::tuple{"0,5", TCostMark::Below, 0.0, "Kupon bedeli 4 tl: ölçeğin altında"}}) {
+        const std::optional<TCostMark> off = CostMarkOf(CalculateTicket(btPick3, open, none, "", 25, legs, price, "1", ",", &fit), ",");
+        ASSERT_TRUE(off);
+        EXPECT_EQ(off->Side, side);
+        EXPECT_EQ(off->At, at);
+        EXPECT_EQ(off->Label, label);
+    }
+    EXPECT_FALSE(CostMarkOf(CalculateTicket(btPick3, open, none, "", 25, legs, "", "1", ",", &fit), ","));  // no cost yet
+    // The share of hits that return more than the cost, in words: 0,296875 / 0,421875.
+    EXPECT_EQ(ProfitOfHits(ticket, ","), "isabet ederse %70,4");
 
     // Every outcome paying exactly 1 lira (the power 0): one range, from 1
     // lira, with the whole chance in it and none below; more than a cost of
@@ -248,6 +280,16 @@ TEST(Ticket, AScratchedMarkCoversTheSubstituteAndAnEkuriMarkItsMate)
     ASSERT_TRUE(single.Lowest);
     EXPECT_EQ(Figures(*single.Lowest), "1 519 tl");
     EXPECT_EQ(single.Cost, "1");
+
+    // One marked horse of an eküri covers its mate, but no other mark of it
+    // is covered by it: no note of the eküri, only of the scratched mate.
+    for (const auto& [marks, notes] :
+         {std::pair{Marks({2}), std::vector<std::string>{}},
+          std::pair{Marks({3}),
+                    std::vector<std::string>{"6.koşu: 3 numaralı at koşmaz: kupondaki işareti 1 ve 2 numaralı atlara sayılır."}}}) {
+        const std::vector<TTicketLeg> one{{card, marks}};
+        EXPECT_EQ(CalculateTicket(btPick6, open, SixLegExample, "1907864", 7, one, "1", "1", ",").Notes, notes);
+    }
 }
 
 TEST(Ticket, TheCostIsExactInDecimal)
@@ -261,6 +303,10 @@ TEST(Ticket, TheCostIsExactInDecimal)
     EXPECT_EQ(CalculateTicket(btPick3, last, {}, "", 25, three, "0.1", "1", ".").Cost, "0.30");
     EXPECT_EQ(CalculateTicket(btPick3, last, {}, "", 25, three, "0,35", "3", ",").Cost, "3,15");
     EXPECT_EQ(CalculateTicket(btPick3, last, {}, "", 25, three, "2", "", ",").Cost, "6");  // an empty misli is 1
+    // A price finer than kuruş keeps its every decimal: 1 x 0,125, and 2 x 0,0125 x 3.
+    const std::vector<TTicketLeg> one{{card, Marks({1})}}, two{{card, Marks({1, 2})}};
+    EXPECT_EQ(CalculateTicket(btPick3, last, {}, "", 25, one, "0,125", "1", ",").Cost, "0,125");
+    EXPECT_EQ(CalculateTicket(btPick3, last, {}, "", 25, two, "0,0125", "3", ",").Cost, "0,075");
     EXPECT_FALSE(CalculateTicket(btPick3, last, {}, "", 25, three, "0", "1", ",").Cost);
     EXPECT_FALSE(CalculateTicket(btPick3, last, {}, "", 25, three, "x", "1", ",").Cost);
 
@@ -298,6 +344,10 @@ TEST(Ticket, ContradictionsAreLinesForEachLeg)
          {"5.koşu: 2 numaralı at eküride, ama AGF'si yok.", "6.koşu: 1 numaralı atın AGF'si (150) 0 ile 99,99 arasında bir yüzde değil.",
           "6.koşu: 2 numaralı atın AGF'si (5x) 0 ile 99,99 arasında bir yüzde değil.",
           "6.koşu: 3 numaralı atın AGF'si (1,23456) 0 ile 99,99 arasında bir yüzde değil."}},
+        {"a scratched horse's AGF that is no percentage",
+         {{{{Runs("10"), Scratched("150")}}, Marks({1})}, {{{Runs("20"), Scratched("1,23456")}}, Marks({1})}},
+         {"5.koşu: 2 numaralı atın AGF'si (150) 0 ile 99,99 arasında bir yüzde değil.",
+          "6.koşu: 2 numaralı atın AGF'si (1,23456) 0 ile 99,99 arasında bir yüzde değil."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,6 +366,12 @@ TEST(Ticket, TheLegsToRun)
     const std::array<int, 2> falling{4, 2};
     EXPECT_EQ(LegsToRunOf(btPick6, falling), (std::vector<int>{5, 6}));
     EXPECT_EQ(LegsToRunOf(btPick4, {}), (std::vector<int>{6}));
+    // One leg outside the pool is enough to fall back: the four-leg pool's races are 3 to 6.
+    EXPECT_EQ(LegsToRunOf(btPick4, std::array{2, 5}), (std::vector<int>{5, 6}));
+    EXPECT_EQ(LegsToRunOf(btPick4, std::array{5, 7}), (std::vector<int>{5, 6}));
+    EXPECT_EQ(LegsToRunOf(btPick4, std::array{3, 6}), (std::vector<int>{3, 6}));
+    EXPECT_EQ(LegsToRunOf(btPick4, std::array{5, 5}), (std::vector<int>{5, 6}));  // a leg twice is no pair
+    EXPECT_EQ(OpenLegsOf(btPick4, 2, 5), std::pair(5, 6));                        // the matrix's pair is the same rule's
     const std::array<int, 6> all{1, 2, 3, 4, 5, 6};
     EXPECT_EQ(LegsToRunOf(btPick6, all), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(LegsToRunOf(btPick3, all), (std::vector<int>{4, 5, 6}));
@@ -353,6 +409,10 @@ TEST(Ticket, ErrorsAreCountedApart)
 
 TEST(Ticket, TextsOfTheFigures)
 {
+    // The chart's axis, short as bettors read money; every figure stays in its table.
+    for (const auto& [tenths, label] : {std::pair{12u, "1,2"}, std::pair{350u, "35"}, std::pair{10000u, "1 bin"},
+                                        std::pair{4700000u, "470 bin"}, std::pair{12000000u, "1,2 mn"}, std::pair{2200000000u, "220 mn"}})
+        EXPECT_EQ(AxisLabel(TUInt128{tenths}, ","), label) << tenths;
     EXPECT_EQ(FormatChancePercent(1, ","), "%100");
     EXPECT_EQ(FormatChancePercent(0.5, ","), "%50");
     EXPECT_EQ(FormatChancePercent(0.123456, ","), "%12,3");

@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -114,8 +113,8 @@ private slots:
     void initTestCase()
     {
         SetUpDesignFonts();
-        // The unit price kept between starts goes to a settings folder of the tests' own.
-        QStandardPaths::setTestModeEnabled(true);
+        // What is kept between starts goes to the settings folder ctest gives this test alone
+        // (Qt's test mode would share one folder with every test running beside it).
         QSettings(QStringLiteral("altili-ne-verir"), QStringLiteral("altili-ne-verir")).clear();
     }
     void init()
@@ -576,10 +575,19 @@ private slots:
         QCOMPARE(table->LowestValue->text(), QString("1196 tl   5.koşu 1, 6.koşu 4"));
         QCOMPARE(table->MedianValue->text(), QString("1386 tl   5.koşu 1, 6.koşu 2"));
         QCOMPARE(table->HighestValue->text(), QString("4700 tl   5.koşu 3, 6.koşu 1"));
-        QCOMPARE(table->ProfitValue->text(), QString("%32,4 (%100)"));  // every hit pays more than 15 lira
+        QCOMPARE(table->ProfitValue->text(), QString("%32,4 (isabet ederse %100)"));  // every hit pays more than 15 lira
         // A mark's change is told: the cost and the chance.
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
                  QString("Kombinasyon 6, kupon bedeli 15 tl, AGF'ye göre isabet şansı %32,4."));
+        // So are the price's and the misli's: 6 x 1,25 x 4 = 30 lira.
+        w.user.Retype(table->Misli, "4");
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 QString("Kombinasyon 6, kupon bedeli 30 tl, AGF'ye göre isabet şansı %32,4."));
+        w.user.Retype(table->UnitPrice, "0,5");
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 QString("Kombinasyon 6, kupon bedeli 12 tl, AGF'ye göre isabet şansı %32,4."));
+        w.user.Retype(table->UnitPrice, "1,25");
+        w.user.Retype(table->Misli, "2");
         // The chart and its table, the same figures.
         QVERIFY(table->TicketChart->isVisible());
         QCOMPARE(table->ChartTable->accessibleName(), QString("Ödemeye göre isabet şansı"));
@@ -602,6 +610,19 @@ private slots:
         TWillPaysForm next(&owner, {btPick6, {}, "", 7}, &results);
         QCOMPARE(next.UnitPrice->Text(), QString("1,25"));
         QCOMPARE(next.Misli->Text(), QString("1"));
+        // A price cleared stays cleared: in the window opened again, and at the next start.
+        table->UnitPrice->setFocus();
+        QTest::keyClick(table->UnitPrice, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(table->UnitPrice, Qt::Key_Delete);
+        QCOMPARE(table->UnitPrice->Text(), QString());
+        table->close();
+        w.user.Menu(w.form.Attablosu1);
+        auto* again = w.form.findChild<TWillPaysForm*>();
+        QVERIFY(again && QTest::qWaitForWindowExposed(again));
+        QCOMPARE(again->UnitPrice->Text(), QString());
+        QCOMPARE(again->CostValue->text(), QString("birim fiyat girilmedi"));
+        TWillPaysForm restarted(&owner, {btPick6, {}, "", 7}, &results);
+        QCOMPARE(restarted.UnitPrice->Text(), QString());
     }
 
     // Three legs to run: a tab for each, a table pasted fills them in turn, and
@@ -633,6 +654,14 @@ private slots:
         QCOMPARE(table->PasteNotice->text(), QString("3 ayakta 6 atın AGF'si yazıldı."));
         for (int race : {4, 5, 6}) QCOMPARE(table->Card(race)->Field(2)->Text(), QString(race == 4 ? "20" : race == 5 ? "40" : "30"));
         QCOMPARE(table->Card(5)->Field(1)->Text(), QString("23,14"));
+        // The same by Ctrl+V into the fifth leg's first horse fills the fifth and sixth legs
+        // and leaves the fourth as it was.
+        table->LegTabs->setCurrentIndex(1);
+        w.user.Paste(Horse(*table, 1, 1), QStringLiteral("23,14\t10,23\r\n40\t30\r\n"), false);
+        QCOMPARE(table->PasteNotice->text(), QString("2 ayakta 4 atın AGF'si yazıldı."));
+        QCOMPARE(table->Card(4)->Field(1)->Text(), QString("30"));
+        QCOMPARE(table->Card(4)->Field(2)->Text(), QString("20"));
+        table->LegTabs->setCurrentIndex(0);
         for (int race : {4, 5, 6}) table->Card(race)->AllHorses->click();
         QCOMPARE(table->CombinationsValue->text(), QString("8"));
         QCOMPARE(table->CostValue->text(), QString("birim fiyat girilmedi"));

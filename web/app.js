@@ -6,6 +6,8 @@ import { AMOUNT, RACE, decimalSeparator, loadCore } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
 import { FocusDescription, afterNextFrame } from "./focus_description.js";
 import { HippodromeBox } from "./hippodrome_box.js";
+import { RealResults } from "./real_results.js";
+import { RealResultsView } from "./real_results_view.js";
 import { SavedForm } from "./saved_form.js";
 import { WillPays } from "./will_pays.js";
 
@@ -48,12 +50,14 @@ function showDialog(dialog, textElement, text) {
 
 async function start() {
   // The horse tables may be opened before the core arrives: they are made then.
-  const toggle = byId("willPaysToggle");
-  toggle.onclick = () => {
-    const opened = toggle.getAttribute("aria-expanded") !== "true";
-    toggle.setAttribute("aria-expanded", String(opened));
-    byId("willPaysBody").hidden = !opened;
-  };
+  for (const [toggleId, bodyId] of [["willPaysToggle", "willPaysBody"], ["realResultsToggle", "realResultsBody"]]) {
+    const toggle = byId(toggleId);
+    toggle.onclick = () => {
+      const opened = toggle.getAttribute("aria-expanded") !== "true";
+      toggle.setAttribute("aria-expanded", String(opened));
+      byId(bodyId).hidden = !opened;
+    };
+  }
   // The browser compiles the core in the background meanwhile; its first
   // use of the language's number rules costs about as much.
   const loading = loadCore();
@@ -72,6 +76,7 @@ async function start() {
   // Looked up each time: every result puts a new table in place.
   const payoutCaption = () => byId("Label10");
   let poolDivisor = rules.initialPoolDivisor;
+  let calculated = null;  // what "Hesapla" last computed from, while its results are on show
 
   for (const field of raceFields) {
     field.maxLength = rules.fields.race.maxLength;
@@ -101,7 +106,13 @@ async function start() {
     byId("willPaysToggle").setAttribute("aria-expanded", "true");
     byId("willPaysBody").hidden = false;
   }
-  const willPays = new WillPays({ rules, core, separator, read, changed: keep, opened: (open) => saved.saveOpen(open) });
+  // The estimate from real results learns from the project's table and the files the user added.
+  const real = rules.realResults;
+  const results = new RealResults({ core, ownTable: byId("realPools")?.textContent ?? "", notKept: real.notKept,
+    changed: () => resultsChanged() });
+  const willPays = new WillPays({ rules, core, separator, read, changed: keep, opened: (open) => saved.saveOpen(open),
+    scale: saved.loadScale(), scaled: (scale) => saved.saveScale(scale), basis: (pool) => results.basis(pool) });
+  const resultsView = new RealResultsView({ texts: real, results, core, separator, pools: rules.pools.map((pool) => pool.caption) });
   // The form's fields; the tables' own refresh them.
   document.addEventListener("input", (event) => {
     if (!willPays.body.contains(event.target)) willPays.refresh();
@@ -132,18 +143,51 @@ async function start() {
 
   function hideResults() {
     byId("resultTable").hidden = true;
+    calculated = null;
   }
 
-  // Both figures in a new table: a screen reader reads an inserted table out
+  // The third row: the estimate from real results, seen as "≈ 37100 tl (28300 – 48600 tl)"
+  // and heard with its range in words; or the line that says there is none.
+  function showToday(cell, today) {
+    const seen = document.createElement("span"), heard = document.createElement("span");
+    seen.setAttribute("aria-hidden", "true");
+    seen.textContent = today ? today.text : real.none;
+    heard.className = "sr-only";
+    heard.textContent = today ? today.name : real.none;
+    cell.replaceChildren(seen, heard);
+  }
+
+  // Every figure in a new table: a screen reader reads an inserted table out
   // whole, with focus left on "Hesapla", and again when the figures repeat.
   // (Chromium gives Orca no text insertion for a changed cell or a shown row.)
-  function showResults(count, payout) {
+  function showResults({ winningCount, payout, today }) {
     const table = byId("resultTable").cloneNode(true);
-    table.querySelector("#Label14").textContent = count;
+    table.querySelector("#Label14").textContent = winningCount;
     table.querySelector("#Label12").textContent = payout;
     table.querySelector("#Label10").textContent = rules.texts.payout;
+    table.querySelector("#Label15").textContent = real.todayCaption;
+    showToday(table.querySelector("#Label16"), today);
     table.hidden = false;
     byId("resultTable").replaceWith(table);
+  }
+
+  // Under the disclaimer, what the chosen pool's estimate rests on.
+  function showBasis() {
+    const pool = chosenPool();
+    byId("Label17").hidden = pool < 0;
+    byId("Label17").textContent = pool < 0 ? "" : results.basis(pool);
+  }
+
+  // Results added or removed: the third row (for the fields "Hesapla" last
+  // read), the basis, the tables and the picture follow at once.
+  function resultsChanged() {
+    showBasis();
+    if (calculated && !byId("resultTable").hidden) {
+      const answer = core.calculate(...calculated);
+      if (answer.outcome === "result") showToday(byId("Label16"), answer.today);
+    }
+    willPays.refresh();
+    resultsView.refresh();
   }
 
   // What "Örnek" and "Temizle" did, for a screen reader: a status message
@@ -162,6 +206,7 @@ async function start() {
     amountField.disabled = false;
     example.disabled = false;
     hideResults();
+    showBasis();
     willPays.refresh();
   }
 
@@ -196,7 +241,8 @@ async function start() {
   calculate.addEventListener("click", (event) => {
     event.preventDefault();
     const index = chosenPool();
-    const answer = core.calculate(index, raceFields.map((f) => f.value), amountField.value, box.text, poolDivisor, separator);
+    const asked = [index, raceFields.map((f) => f.value), amountField.value, box.text, poolDivisor, separator];
+    const answer = core.calculate(...asked);
     poolDivisor = answer.poolDivisor;
     willPays.refresh();
     if (answer.outcome === "missing") {
@@ -204,7 +250,8 @@ async function start() {
     } else if (answer.outcome === "error") {
       showDialog(byId("errorDialog"), byId("errorText"), answer.report);
     } else if (answer.outcome === "result") {
-      showResults(answer.winningCount, answer.payout);
+      showResults(answer);
+      calculated = asked;
     }
   });
   byId("Form1").addEventListener("submit", (event) => event.preventDefault());

@@ -12,6 +12,9 @@ in a plain script, for a page opened from a file (which may fetch nothing).
 The service worker learns the files it keeps offline and a digest of the
 whole site, so that a new site replaces the cached one.
 
+The project's table of real pools goes into the page as a data block, so
+that the estimate from real results is learned in the page itself.
+
 What the core's rules put on the page whatever the user does (the pools, the
 race fields' names, the hippodromes, the horse tables' button) is asked of the
 built core here, under node, and written into the page: it is drawn whole
@@ -94,7 +97,8 @@ def drawn(rules):
                       for i, name in enumerate(names))
     # The horse tables open on demand: only their button is drawn; what they
     # hold is made when they are first opened.
-    words = {"willPaysToggle": rules["willPays"]["texts"]["title"]}
+    words = {"willPaysToggle": rules["willPays"]["texts"]["title"], "realResultsToggle": rules["realResults"]["title"],
+             "Label15": rules["realResults"]["todayCaption"]}
     # The race fields' names (Label2 to Label7) in words, as a person says them.
     words.update({f"Label{race + 2}": name for race, name in enumerate(rules["willPays"]["spokenRaceLabels"])})
     replacements = {
@@ -125,6 +129,7 @@ def main():
     parser.add_argument("--core", required=True, type=pathlib.Path, help="the compiled core's ES module glue")
     parser.add_argument("--core-wasm", required=True, type=pathlib.Path, help="the compiled core's WebAssembly")
     parser.add_argument("--icons", required=True, type=pathlib.Path, nargs="+")
+    parser.add_argument("--real-pools", required=True, type=pathlib.Path, help="the project's table of real pools (CSV)")
     parser.add_argument("--publisher-url", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--esbuild", default="esbuild")
@@ -169,6 +174,12 @@ def main():
     block = kept.replace("<", "\\u003c")
     replacements['<script type="application/json" id="coreRules"></script>'] = (
         f'<script type="application/json" id="coreRules" data-separator="{html.escape(KEPT_SEPARATOR)}">{block}</script>')
+    # The project's table of real pools, which the estimate learns from, in a
+    # data block of its own: the page needs nothing fetched to learn.
+    pools = args.real_pools.read_text(encoding="utf-8")
+    if "</script" in pools.lower() or "<!--" in pools:
+        sys.exit("the table of real pools contains </script or <!--")
+    replacements['<script type="text/csv" id="realPools"></script>'] = f'<script type="text/csv" id="realPools">{pools}</script>'
     page = fill(page, words)
     for old, new in replacements.items():
         if old not in page:

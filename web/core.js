@@ -66,7 +66,7 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
       json("altili_learn", [S, S, N, N, N], [table, added, date.getFullYear(), date.getMonth() + 1, date.getDate()]),
     // An official result file's bytes (a Uint8Array).
     readResultFile: (bytes, name) => json("altili_read_result_file", ["array", N, S], [bytes, bytes.length, name]),
-    heldOut: (separator) => json("altili_held_out", [S], [separator]),
+    picture: (pool, separator) => json("altili_picture", [N, S], [pool, separator]),
     spreadPaste: (text, firstHorse) => json("altili_spread_paste", [S, N], [text, firstHorse]),
     spreadTable: (text, firstHorse, legs) => json("altili_spread_table", [S, N, N], [text, firstHorse, legs]),
   };

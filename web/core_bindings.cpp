@@ -6,11 +6,14 @@
 // structured answers as JSON.
 #include "core_bindings.h"
 
+#include "chart_marks.h"
+
 #include "json_text.h"
 #include "learned_model.h"
 
 #include "form_rules.h"
 #include "number_text.h"
+#include "real_results_texts.h"
 #include "ticket.h"
 #include "will_pays.h"
 
@@ -128,7 +131,14 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"hint\":" + Json(TicketHint) + ",\"combinations\":" + Json(CombinationsCaption) + ",\"cost\":" + Json(CostCaption) +
             ",\"chance\":" + Json(ChanceCaption) + ",\"market\":" + Json(MarketWords) + ",\"lowest\":" + Json(LowestCaption) +
             ",\"median\":" + Json(MedianCaption) + ",\"highest\":" + Json(HighestCaption) + ",\"profit\":" + Json(ProfitCaption) +
-            ",\"chart\":" + Json(ChartTitle) + ",\"range\":" + Json(RangeColumn) + ",\"chanceColumn\":" + Json(ChanceColumn) + "}}";
+            ",\"chart\":" + Json(ChartTitle) + ",\"range\":" + Json(RangeColumn) + ",\"chanceColumn\":" + Json(ChanceColumn) + "}";
+    json += ",\"realResults\":{\"title\":" + Json(RealResultsTitle) + ",\"intro\":" + Json(RealResultsIntro) +
+            ",\"dropHint\":" + Json(DropHint) + ",\"openFile\":" + Json(OpenResultFile) + ",\"pasted\":" + Json(PastedCaption) +
+            ",\"addPasted\":" + Json(AddPastedCaption) + ",\"pastedSource\":" + Json(PastedSource) + ",\"added\":" + Json(AddedCaption) +
+            ",\"nothingAdded\":" + Json(NothingAdded) + ",\"removeOne\":" + Json(RemoveOne) +
+            ",\"picturePool\":" + Json(PicturePoolCaption) + ",\"notKept\":" + Json(NotKept) + ",\"todayCaption\":" + Json(TodayCaption) +
+            ",\"none\":" + Json(NoRealResultsMessage) + ",\"scaleCaption\":" + Json(ScaleCaption) + ",\"realScale\":" + Json(RealScale) +
+            ",\"ruleScale\":" + Json(RuleScale) + ",\"ruleScaleNote\":" + Json(RuleScaleNote) + "}}";
     return Answer(std::move(json));
 }
 
@@ -306,8 +316,7 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     }
     json += "],\"problems\":" + JsonList(ticket.Problems) + ",\"notes\":" + JsonList(ticket.Notes) +
             ",\"combinations\":" + Json(std::to_string(ticket.Combinations)) + ",\"cost\":" + (ticket.Cost ? Json(*ticket.Cost) : "null") +
-            ",\"costText\":" + Json(costText) +
-            ",\"costValue\":" + (ticket.Cost ? FormatFloat(ReadDecimal(*ticket.Cost, decimalSeparator).value_or(0), ".") : "null");
+            ",\"costText\":" + Json(costText);
     const double chance = ChanceOf(ticket.CoveredMass, ticket.RunningMass);
     const std::string chanceText = ticket.Problems.empty() ? FormatChancePercent(chance, decimalSeparator) : std::string();
     json += ",\"announcement\":" + Json(TicketAnnouncement(ticket.Combinations, costText, chanceText));
@@ -331,19 +340,21 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
                ",\"combinations\":" + std::to_string(o->Combinations) + "}";
     };
     json += outcome("lowest", ticket.Lowest) + outcome("median", ticket.Median) + outcome("highest", ticket.Highest);
-    json +=
-        ",\"profit\":" +
-        (ticket.ProfitMass ? "{\"ofHits\":" + Json(FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.ReturnMass), decimalSeparator)) +
-                                 percent(*ticket.ProfitMass, ticket.RunningMass) + "}"
-                           : std::string("null"));
+    json += ",\"profit\":" + (ticket.ProfitMass ? "{\"ofHits\":" + Json(ProfitOfHits(ticket, decimalSeparator)) +
+                                                      percent(*ticket.ProfitMass, ticket.RunningMass) + "}"
+                                                : std::string("null"));
     json += ",\"bins\":[";
     for (const TTicketBin& bin : ticket.Bins)
         json += (&bin == ticket.Bins.data() ? "{" : ",{") + std::string("\"range\":") +
                 Json(FormatRange(bin.FromTenths, bin.ToTenths, decimalSeparator)) +
-                ",\"from\":" + Json(FormatTenths(bin.FromTenths, decimalSeparator)) +
+                ",\"from\":" + Json(AxisLabel(bin.FromTenths, decimalSeparator)) +
                 ",\"fromTenths\":" + TWideCount(bin.FromTenths).ToString() + ",\"toTenths\":" + TWideCount(bin.ToTenths).ToString() +
                 percent(bin.Mass, ticket.RunningMass) + "}";
-    json += "],\"apart\":[";
+    json += "]";
+    if (const std::optional<TCostMark> mark = CostMarkOf(ticket, decimalSeparator))
+        json += ",\"costMark\":{\"side\":" + std::to_string(static_cast<int>(mark->Side)) + ",\"at\":" + FormatFloat(mark->At, ".") +
+                ",\"label\":" + Json(mark->Label) + "}";
+    json += ",\"apart\":[";
     for (const TTicketApart& apart : ticket.Apart)
         json += (&apart == ticket.Apart.data() ? "{" : ",{") + std::string("\"report\":") + Json(apart.Report) +
                 ",\"outcomes\":" + std::to_string(apart.Outcomes) + percent(apart.Mass, ticket.RunningMass) + "}";

@@ -64,14 +64,16 @@ const char* altili_ticket(int pool, int openRaces, const char* race1, const char
 // to, basisText, slope, sigma; or null) and none (the line for no fit).
 const char* altili_learn(const char* table, const char* added, int year, int month, int day);
 // An official daily result file's bytes: JSON with isResultFile,
-// hippodrome, date, pools (the new ones: label, learns), known, summary,
-// lines and table (the new pools as CSV, for the page to keep).
+// hippodrome, date, pools (the new ones: label, learns), known, summary
+// (and removed, the line once they are removed), lines and table (the new
+// pools as CSV, for the page to keep).
 const char* altili_read_result_file(const unsigned char* bytes, int size, const char* source);
-// Each learned pool estimated by the model of every other race day: JSON
-// with pools (pool, date, hippodrome, label, real, estimate, low, high,
-// rule and their texts, inside, pooled) and byPool (count, medianError,
-// inside, ruleMedianError).
-const char* altili_held_out(const char* decimalSeparator);
+// "Tahmin ve gerçek ödemeler" for a pool, each learned pool estimated by the
+// model of every other race day: JSON with its texts (title, across, up,
+// inside, outside, summary, columns), the axes (minX .. maxY), points (x,
+// real, inside, row: the table's texts), ticksX and ticksY (value, label),
+// lines (name, fromX .. toY, dashed, kind: estimate, band or rule) and byPool (count, medianError, inside, ruleMedianError).
+const char* altili_picture(int pool, const char* decimalSeparator);
 
 // A table pasted into horse firstHorse's field of the first of `legs` legs:
 // JSON {table, columns (each leg's texts), dropped, notice}.

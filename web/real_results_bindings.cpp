@@ -11,7 +11,9 @@
 #include "calendar.h"
 #include "number_text.h"
 #include "payout_estimate.h"
+#include "payout_picture.h"
 #include "real_pools.h"
+#include "real_results_texts.h"
 #include "result_file.h"
 
 #include <cmath>
@@ -50,7 +52,7 @@ const TPayoutModel& LearnedModel() { return Learned.Model; }
 std::string TodayJson(const TTodayEstimate& estimate, const TPoolFit& fit, std::string_view decimalSeparator)
 {
     return "{\"text\":" + Json(FormatToday(estimate, decimalSeparator)) + ",\"spoken\":" + Json(SpokenToday(estimate, decimalSeparator)) +
-           ",\"payout\":" + Json("≈ " + FormatRoughLira(estimate.Kurus, decimalSeparator) + " tl") +
+           ",\"payout\":" + Json(TodayPayout(estimate, decimalSeparator)) + ",\"name\":" + Json(TodayCellName(estimate, decimalSeparator)) +
            ",\"kurus\":" + std::to_string(estimate.Kurus) + ",\"low\":" + std::to_string(estimate.LowKurus) +
            ",\"high\":" + std::to_string(estimate.HighKurus) +
            ",\"winningCount\":" + (estimate.WinningCount ? Json(FormatWinningCount(*estimate.WinningCount)) : std::string("null")) +
@@ -87,35 +89,52 @@ ALTILI_EXPORT const char* altili_read_result_file(const unsigned char* bytes, in
         json += (&pool == fresh.data() ? "{" : ",{") + std::string("\"label\":") + Json(LabelInWords(pool.Label)) +
                 ",\"learns\":" + Bool(FitForLearning(pool)) + "}";
     json += "],\"known\":" + std::to_string(file.Pools.size() - fresh.size()) + ",\"summary\":" + Json(AddedSummary(file, fresh)) +
-            ",\"lines\":" + JsonList(file.Lines) + ",\"table\":" + Json(fresh.empty() ? std::string() : WritePoolTable(fresh));
+            ",\"removed\":" + Json(RemovedLine(AddedSummary(file, fresh))) + ",\"lines\":" + JsonList(file.Lines) +
+            ",\"table\":" + Json(fresh.empty() ? std::string() : WritePoolTable(fresh));
     return Answer(json + "}");
 }
 
-ALTILI_EXPORT const char* altili_held_out(const char* decimalSeparator)
+// "Tahmin ve gerçek ödemeler" for a pool: each real pool at the market's odds
+// on its winners (the estimate learned without its race day beside it), the
+// lines drawn through them, the axes, the table's rows and the sentence; and
+// how the estimate fared, by pool.
+ALTILI_EXPORT const char* altili_picture(int pool, const char* decimalSeparator)
 {
+    const auto t = static_cast<TBetType>(pool >= 0 && pool < static_cast<int>(AllBetTypes.size()) ? pool : 0);
     const std::vector<THeldOutPool> held = HoldOutEachRaceDay(Learned.Pools);
-    std::string json = "{\"pools\":[";
-    for (const THeldOutPool& h : held) {
-        const TRealPool& pool = *h.Pool;
-        const double real = ReadDecimal(*pool.Combinations.front().Payout, ".").value_or(0);
-        json += (&h == held.data() ? "{" : ",{") + std::string("\"pool\":") + std::to_string(pool.Pool) +
-                ",\"date\":" + Json(TurkishDate(pool.Day)) + ",\"hippodrome\":" + Json(pool.Hippodrome) +
-                ",\"label\":" + Json(LabelInWords(pool.Label)) + ",\"real\":" + Shown(real) +
-                ",\"realText\":" + Json(FormatRoughLira(static_cast<std::uint64_t>(std::llround(real * 100)), decimalSeparator) + " tl") +
-                ",\"estimate\":" + Shown(static_cast<double>(h.Estimate.Kurus) / 100) +
-                ",\"estimateText\":" + Json(FormatToday(h.Estimate, decimalSeparator)) +
-                ",\"low\":" + Shown(static_cast<double>(h.Estimate.LowKurus) / 100) +
-                ",\"high\":" + Shown(static_cast<double>(h.Estimate.HighKurus) / 100) + ",\"rule\":" + Shown(h.RulePayout) +
-                ",\"ruleText\":" +
-                Json(FormatRoughLira(static_cast<std::uint64_t>(std::llround(h.RulePayout * 100)), decimalSeparator) + " tl") +
-                ",\"inside\":" + Bool(h.Inside) + ",\"pooled\":" + Bool(h.Pooled) + "}";
+    const TPayoutPicture picture = PayoutPicture(held, Learned.Model.Fits[t] ? &*Learned.Model.Fits[t] : nullptr, t);
+    std::string json = "{\"title\":" + Json(PictureTitle) + ",\"across\":" + Json(PictureAcross) + ",\"up\":" + Json(PictureUp) +
+                       ",\"inside\":" + Json(RealInside) + ",\"outside\":" + Json(RealOutside) +
+                       ",\"summary\":" + Json(PictureSummary(picture)) + ",\"minX\":" + Shown(picture.MinX) +
+                       ",\"maxX\":" + Shown(picture.MaxX) + ",\"minY\":" + Shown(picture.MinY) + ",\"maxY\":" + Shown(picture.MaxY) +
+                       ",\"columns\":" + JsonList(std::vector<std::string>(std::begin(PictureColumns), std::end(PictureColumns))) +
+                       ",\"points\":[";
+    for (const TPicturePoint& p : picture.Points) {
+        const auto row = PictureRow(p, decimalSeparator);
+        json += (&p == picture.Points.data() ? "{" : ",{") + std::string("\"x\":") + Shown(p.InverseShare) + ",\"real\":" + Shown(p.Real) +
+                ",\"inside\":" + Bool(p.Inside) + ",\"row\":" + JsonList(std::vector<std::string>(row.begin(), row.end())) + "}";
     }
+    const auto ticks = [&](double from, double to) {
+        std::string list = "[";
+        for (const TPictureTick& tick : PictureTicks(from, to, decimalSeparator))
+            list += (list.size() > 1 ? ",{" : "{") + std::string("\"value\":") + Shown(tick.Value) + ",\"label\":" + Json(tick.Label) + "}";
+        return list + "]";
+    };
+    json += "],\"ticksX\":" + ticks(picture.MinX, picture.MaxX) + ",\"ticksY\":" + ticks(picture.MinY, picture.MaxY) + ",\"lines\":[";
+    for (const TPictureLine& line : picture.Lines)
+        json += (&line == picture.Lines.data() ? "{" : ",{") + std::string("\"name\":") + Json(line.Name) +
+                ",\"fromX\":" + Shown(line.FromX) + ",\"fromY\":" + Shown(line.FromY) + ",\"toX\":" + Shown(line.ToX) +
+                ",\"toY\":" + Shown(line.ToY) + ",\"dashed\":" + Bool(line.Dashed) + ",\"kind\":" +
+                Json(line.Band                ? "band"
+                     : line.Name == TodayLine ? "estimate"
+                                              : "rule") +
+                "}";
     json += "],\"byPool\":[";
     const auto validation = Validate(held);
-    for (TBetType t : AllBetTypes)
-        json += (t == AllBetTypes.front() ? "{" : ",{") + std::string("\"count\":") + std::to_string(validation[t].Pools) +
-                ",\"medianError\":" + Shown(validation[t].MedianError) + ",\"inside\":" + Shown(validation[t].InsideRange) +
-                ",\"ruleMedianError\":" + Shown(validation[t].RuleMedianError) + "}";
+    for (TBetType k : AllBetTypes)
+        json += (k == AllBetTypes.front() ? "{" : ",{") + std::string("\"count\":") + std::to_string(validation[k].Pools) +
+                ",\"medianError\":" + Shown(validation[k].MedianError) + ",\"inside\":" + Shown(validation[k].InsideRange) +
+                ",\"ruleMedianError\":" + Shown(validation[k].RuleMedianError) + "}";
     return Answer(json + "]}");
 }
 

@@ -10,6 +10,9 @@ const VERSION = 2;
 // Whether the horse tables were open: how the bettor likes the page, kept
 // apart from what was typed, so that "Temizle" leaves it.
 const OPEN_KEY = "altili-ne-verir.tables";
+// The scale the tables and the ticket show their payouts on, kept the same way.
+const SCALE_KEY = "altili-ne-verir.scale";
+const SCALES = ["real", "rule"];
 
 const isText = (value) => typeof value === "string" && value.length <= 64;
 const isWhole = (value, lo, hi) => Number.isInteger(value) && value >= lo && value <= hi;
@@ -101,6 +104,24 @@ export class SavedForm {
       this.storage?.setItem(OPEN_KEY, String(open));
     } catch {
       // Refused: the tables start closed next time.
+    }
+  }
+
+  // "real" (the estimate from real results, the default) or "rule".
+  loadScale() {
+    try {
+      const scale = this.storage?.getItem(SCALE_KEY);
+      return SCALES.includes(scale) ? scale : SCALES[0];
+    } catch {
+      return SCALES[0];
+    }
+  }
+
+  saveScale(scale) {
+    try {
+      this.storage?.setItem(SCALE_KEY, scale);
+    } catch {
+      // Refused: the default scale next time.
     }
   }
 

@@ -131,25 +131,28 @@ export class TicketView {
     this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
     this.svg.setAttribute("height", String(height));
     const parts = [svg("line", { x1: 0, x2: width, y1: height - bottom, y2: height - bottom, class: "axis" })];
-    // As many edge labels as fit beneath.
-    const every = Math.max(1, Math.ceil(52 / step));
+    // Edge labels where they fit whole, none over another or past the edge
+    // (about 7 px a character in the chart's font).
+    let free = 0;
     bins.forEach((bin, i) => {
       const h = ((height - top - bottom) * bin.value) / most;
       parts.push(svg("rect", { x: i * step + 1, y: height - bottom - h, width: Math.max(step - 2, 1), height: h, class: "bar" }));
-      if (i % every === 0) parts.push(svg("text", { x: i * step, y: height - 6, class: "edge" }, bin.from));
+      const labelWidth = bin.from.length * 7;
+      const x = Math.min(i * step, width - labelWidth);
+      if (x < free || x < 0) return;
+      parts.push(svg("text", { x, y: height - 6, class: "edge" }, bin.from));
+      free = x + labelWidth + 10;
     });
     parts.push(svg("text", { x: 2, y: 12, class: "edge" }, bins.reduce((a, b) => (b.value > a.value ? b : a)).percent));
-    const cost = answer.costValue;
-    if (cost) {
-      // Where the cost falls: its range, and how far into it on the log scale.
-      let x = cost < bins[0].fromTenths / 10 ? 0 : width;
-      bins.forEach((bin, i) => {
-        const from = bin.fromTenths / 10, to = bin.toTenths / 10;
-        if (cost >= from && cost < to) x = (i + (from > 0 ? Math.log(cost / from) / Math.log(to / from) : cost / to)) * step;
-      });
-      parts.push(svg("line", { x1: x, x2: x, y1: top - 4, y2: height - bottom, class: "cost" }),
-        svg("text", { x: Math.min(Math.max(x, 4), width - 4), y: top - 8, class: "cost-label", "text-anchor": x > width / 2 ? "end" : "start" },
-          this.texts.cost));
+    const mark = answer.costMark;
+    if (mark) {
+      // Off the scale, no line: the label at that edge says where it is and what it is.
+      const x = mark.at * step;
+      if (mark.side === 0) parts.push(svg("line", { x1: x, x2: x, y1: top - 4, y2: height - bottom, class: "cost" }));
+      const label = mark.side < 0 ? `◀ ${mark.label}` : mark.side > 0 ? `${mark.label} ▶` : mark.label;
+      const end = mark.side > 0 || (mark.side === 0 && x > width / 2);
+      parts.push(svg("text", { x: mark.side < 0 ? 2 : mark.side > 0 ? width - 2 : Math.min(Math.max(x, 4), width - 4), y: top - 8,
+        class: "cost-label", "text-anchor": end ? "end" : "start" }, label));
     }
     this.svg.replaceChildren(...parts);
     this.twin.tBodies[0].replaceChildren(...bins.map((bin) =>

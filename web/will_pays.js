@@ -36,9 +36,11 @@ export const emptyCard = (maxHorses) => ({
 export class WillPays {
   // read() gives the form's state: { pool, races, amount, hippodrome, poolDivisor };
   // changed() is told after every change, so that what was typed is kept;
-  // opened(open) when the tables open or close.
-  constructor({ rules, core, separator, read, changed = () => {}, opened = () => {} }) {
-    Object.assign(this, { rules, core, separator, read, changed, toldOpen: opened });
+  // opened(open) when the tables open or close. scale: "real" or "rule", the
+  // payouts' scale, and scaled(scale) when another is chosen; basis(pool):
+  // what the estimate from real results rests on.
+  constructor({ rules, core, separator, read, changed = () => {}, opened = () => {}, scale = "real", scaled = () => {}, basis = () => "" }) {
+    Object.assign(this, { rules, core, separator, read, changed, toldOpen: opened, scale, scaled, basis });
     this.texts = rules.willPays.texts;
     this.cards = Array.from({ length: 6 }, () => emptyCard(rules.willPays.maxHorses));
     this.legCount = 1;
@@ -100,6 +102,21 @@ export class WillPays {
       select.addEventListener("change", () => this.choose());
       return [element("div", {}, element("label", { htmlFor: id, id: `${id}Caption`, className: "caption", textContent: caption }), select), select];
     };
+    // The scale of every payout below, named for what it is, with what it rests on.
+    const real = this.rules.realResults;
+    const scaleChoice = (value, caption) => {
+      const radio = element("input", { type: "radio", name: "scale", id: `scale-${value}`, value, autocomplete: "off", checked: this.scale === value });
+      radio.addEventListener("change", () => {
+        if (!radio.checked) return;
+        this.scale = value;
+        this.scaled(value);
+        this.refresh();
+      });
+      return element("span", { className: "scale-choice" }, radio, element("label", { htmlFor: radio.id, textContent: caption }));
+    };
+    this.scaleNote = element("p", { id: "scaleNote", className: "note" });
+    const scale = element("fieldset", { className: "scale", id: "scale" }, element("legend", { className: "caption", textContent: real.scaleCaption }),
+      scaleChoice("real", real.realScale), scaleChoice("rule", real.ruleScale));
     const [countPart, count] = chooser("legCount", t.legCount);
     const [legsPart, legs] = chooser("openLeg", t.openLeg);
     Object.assign(this, { count, select: legs });
@@ -125,9 +142,9 @@ export class WillPays {
       "aria-labelledby": "pairPaysCaption", tabIndex: 0, hidden: true }, this.pairTable);
     const note = (mark) => element("span", {}, shown(mark), element("span"));
     this.pairNotes = element("p", { id: "pairPaysNotes", className: "note", hidden: true }, note("► "), " ", note("▼ "));
-    this.ticketView = new TicketView({ rules: this.rules, core: this.core, separator: this.separator, changed: () => this.refresh() });
+    this.ticketView = new TicketView({ rules: this.rules, core: this.core, separator: this.separator, changed: () => this.refresh(true) });
     this.ticketView.state = this.ticketState;
-    this.body.append(element("div", { className: "open-leg" }, countPart, legsPart), this.tabs, this.panels, this.notice, this.problems,
+    this.body.append(scale, this.scaleNote, element("div", { className: "open-leg" }, countPart, legsPart), this.tabs, this.panels, this.notice, this.problems,
       this.message, this.region, this.pairRegion, this.pairNotes, this.ticketView.section,
       element("p", { id: "sharedWinnerHint", className: "note", textContent: t.sharedWinnerHint }));
   }
@@ -193,8 +210,11 @@ export class WillPays {
     this.showCards(pool, open);
     this.changed();  // once the tab on show is settled
     const { cards, core, separator } = this;
+    const scale = this.scale === "real" ? 1 : 0;
+    this.scaleNote.textContent = pool < 0 ? "" : scale ? this.basis(pool) : this.rules.realResults.ruleScaleNote;
+    this.scaleNote.hidden = pool < 0;
     const ticket = pool >= 0 ? core.ticket(pool, open, cards, races, amount, hippodrome, poolDivisor,
-      this.ticketView.price.value, this.ticketView.misli.value, separator) : { outcome: "none", message: this.texts.noPool };
+      this.ticketView.price.value, this.ticketView.misli.value, separator, scale) : { outcome: "none", message: this.texts.noPool };
     // The cards made so far named by their legs, each substitute's default naming its horse.
     for (const leg of ticket.legs ?? []) this.legCards.get(leg.race)?.show(this.rules.willPays.legGroupTitles[leg.race - 1], leg.defaultChoice);
     const marked = open.some((race) => cards[race - 1].horses.some((h) => h.marked));
@@ -204,8 +224,8 @@ export class WillPays {
 
     const two = open.length === 2;
     const answer = pool < 0 ? ticket
-      : open.length === 1 ? core.willPays(pool, open[0], cards, races, amount, hippodrome, poolDivisor, separator)
-        : two ? core.pairPays(pool, open, cards, races, amount, hippodrome, poolDivisor, separator) : null;
+      : open.length === 1 ? core.willPays(pool, open[0], cards, races, amount, hippodrome, poolDivisor, separator, scale)
+        : two ? core.pairPays(pool, open, cards, races, amount, hippodrome, poolDivisor, separator, scale) : null;
     const key = JSON.stringify([open.length, answer]);
     if (key === this.shown) return;
     this.shown = key;
@@ -317,10 +337,11 @@ export class WillPays {
 
   showRows(answer) {
     const { rows } = answer;
-    part("willPaysCaption").textContent = `${this.texts.title}: ${this.rules.willPays.raceLabels[answer.openRace - 1]}`;
+    part("willPaysCaption").textContent = `${this.texts.title}: ${this.rules.willPays.raceLabels[answer.openRace - 1]}, ${this.scaleWords(answer)}`;
     this.table.tBodies[0].replaceChildren(...rows.map((row) => this.rowOf(row, answer.spokenCurrentRowNote)));
     part("agfSum").textContent = answer.agfSum;
-    part("countSum").textContent = answer.winningCountSum;
+    // The rule's counts add up to its whole; the estimate's implied counts are no such sum.
+    part("countSum").textContent = answer.realResults ? "" : answer.winningCountSum;
     this.rowNote.hidden = !rows.some((row) => row.current);
     // Seen as "6.koşu alanındaki AGF", heard as "altıncı koşu alanındaki AGF".
     this.rowNote.lastElementChild.replaceChildren(shown(answer.currentRowNote),
@@ -342,10 +363,20 @@ export class WillPays {
     tr.append(horse, share);
     if ("report" in row) {
       tr.append(Object.assign(cell(row.report, "report"), { colSpan: 2 }));
+    } else if (row.today) {
+      // Seen as "≈ 37100 tl", heard with its range.
+      tr.append(cell(row.today.winningCount ?? "", "value"),
+        element("td", { className: "value" }, shown(row.today.payout), element("span", { className: "sr-only", textContent: row.today.name })));
     } else {
       tr.append(cell(row.winningCount, "value"), cell(row.payout, "value"));
     }
     return tr;
+  }
+
+  // The scale a table's payouts are on, said once in its caption.
+  scaleWords(answer) {
+    const real = this.rules.realResults;
+    return answer.realResults ? real.realScale : real.ruleScale;
   }
 
   // The matrix: the first leg's horses down the side, the second's across.
@@ -353,7 +384,7 @@ export class WillPays {
   // shows the payout and is heard with the winning count as well.
   showPairs(answer) {
     const labels = this.rules.willPays.raceLabels;
-    part("pairPaysCaption").textContent = `${this.texts.pairTitle}: ${answer.legs}`;
+    part("pairPaysCaption").textContent = `${this.texts.pairTitle}: ${answer.legs}, ${this.scaleWords(answer)}`;
     const pairHeader = (horse, scope, mark) =>
       header(scope, horse.horse, horse.name, { share: horse.share, mark: horse.current && mark, className: horse.current ? "current" : "" });
     const corner = element("td", { className: "corner" }, `${labels[answer.firstRace - 1]} ↓`, element("br"), `${labels[answer.secondRace - 1]} →`);
@@ -392,8 +423,9 @@ export class WillPays {
     } else {
       if (!td?.classList.contains("value")) td = element("td", {}, shown(""), element("span", { className: "sr-only" }));
       td.className = "value";
-      if (td.firstChild.textContent !== cell.payout) td.firstChild.textContent = cell.payout;
-      if (td.lastChild.textContent !== cell.name) td.lastChild.textContent = cell.name;
+      const { payout, name } = cell.today ?? cell;
+      if (td.firstChild.textContent !== payout) td.firstChild.textContent = payout;
+      if (td.lastChild.textContent !== name) td.lastChild.textContent = name;
     }
     if (marked) td.classList.add("current");
     return td;

@@ -39,7 +39,7 @@ const calls = {
     const bytes = Uint8Array.from(hex.match(/../g) ?? [], (pair) => parseInt(pair, 16));
     return core.ccall("altili_read_result_file", s, ["array", n, s], [bytes, bytes.length, name]);
   },
-  heldOut: (args) => core.ccall("altili_held_out", s, [s], args),
+  picture: (args) => core.ccall("altili_picture", s, [n, s], args),
 };
 // Every race's card, as the native side set them before its call.
 function setCards(cards) {

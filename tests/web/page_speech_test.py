@@ -55,8 +55,10 @@ def number(text):
 
 
 def results_heard(said):
-    """Both results in one utterance, in reading order."""
-    pattern = r"kazançlı oyun\s*:\s*940 adet\s+oyun kazanç\s*:\s*2030 tl"
+    """The three results in one utterance, in reading order: the rule's two,
+    then the estimate from real results with its range in words."""
+    pattern = (r"kazançlı oyun\s*:\s*940 adet\s+oyun kazanç\s*:\s*2030 tl\s+gerçek ödemelere göre\s*:\s*"
+               r"yaklaşık \d+ tl\s*[.,]?\s*yüzde 80 olasılıkla \d+ ile \d+ tl arası")
     return [s for s in said if re.search(pattern, s)]
 
 
@@ -114,7 +116,7 @@ def main():
     said = tab_until("Hesapla")
     for press in ("first", "second"):
         said = session.key("Return", until=lambda text: bool(results_heard(text.split(" | "))))
-        check(len(results_heard(said)) == 1, f"Return on \"Hesapla\" ({press} press) speaks both results at once", said)
+        check(len(results_heard(said)) == 1, f"Return on \"Hesapla\" ({press} press) speaks the three results at once", said)
 
     # The third race emptied: the message, then the focus back on "Hesapla".
     said = tab_until("üçüncü koşu", key="shift+Tab")
@@ -149,11 +151,19 @@ def main():
     check(re.search(r"Hangi at ne verir daraltılmış düğme", joined(said)), "the tables' button is heard closed", said)
     said = session.key("Return", until="genişlet")
     check("genişlet" in joined(said), "Return opens them, and that is heard", said)
+    # First in them, the scale of what they show: real results', the rule's
+    # the next radio button (Orca's "r" in browse mode), chosen by Space.
+    said = move_to("gerçek ödemelere göre")
+    check(re.search(r"Ölçek.*gerçek ödemelere göre.*seçili", joined(said)), "the scale is heard, real results' chosen", said)
+    said = session.key("r", until="kurala göre")
+    said += session.key("space", until="seçili")
+    check(re.search(r"kurala göre.*seçili", joined(said)), "the rule's scale is reached and chosen by keys, and that is heard", said)
     said = move_to("1 numaralı at AGF", group="altıncı koşu")
     check("altıncı koşu panel" in joined(said), "the open leg's horses are a group named by its leg", said)
     session.type("10")
-    said = move_to("Hangi at ne verir: 6.koşu")
-    check("Hangi at ne verir ikinokta: 6 koşu bölge" in joined(said), "Tab reaches the table, heard by its caption", said)
+    said = move_to("Hangi at ne verir: 6.koşu, kurala göre")
+    check(re.search(r"Hangi at ne verir ikinokta: 6 koşu,? kurala göre bölge", joined(said)),
+          "Tab reaches the table, heard by its caption and scale", said)
     # Read on by line, past the row to the note under the table: its leg in words.
     said = []
     for _ in range(16):
@@ -197,8 +207,9 @@ def main():
     said = session.key("space", until="isabet")
     check(re.search(r"Kombinasyon 1, kupon bedeli birim fiyat girilmedi, AGF'ye göre isabet şansı.*40", joined(said)),
           "marking a horse, the ticket's cost and chance are heard", said)
-    said = move_to("Hangi ikili ne verir: 5.koşu ve 6.koşu")
-    check("Hangi ikili ne verir ikinokta: 5 koşu ve 6 koşu bölge" in joined(said), "Tab reaches the matrix, heard by its caption", said)
+    said = move_to("Hangi ikili ne verir: 5.koşu ve 6.koşu, kurala göre")
+    check(re.search(r"Hangi ikili ne verir ikinokta: 5 koşu ve 6 koşu,? kurala göre bölge", joined(said)),
+          "Tab reaches the matrix, heard by its caption and scale", said)
     # Read on by line, as in any table: the column's header, the row's, then the cell.
     said = []
     for _ in range(12):

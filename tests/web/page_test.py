@@ -43,16 +43,30 @@ def start_browser(profile, width=1280, height=800, language="tr-TR", scheme="lig
     return browsers.start(ENGINE, profile, width, height, language, scheme)
 
 
+# Where the page keeps the payouts' scale. The tests of the rule's own figures
+# choose the rule's, as a bettor would with one click; those of the estimate
+# from real results leave the page's default.
+SCALE_KEY = "altili-ne-verir.scale"
+
+
+def wait_ready(driver):
+    WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+
+
 @contextlib.contextmanager
-def own_browser(name, **options):
+def own_browser(name, scale="rule", **options):
     """A browser of its own on a new profile, the site served and the page
-    ready; all of it ended after."""
+    ready, on the scale given; all of it ended after."""
     server = Server(SITE)
     profile = tempfile.mkdtemp(prefix=f"altili-{name}-")
     driver = start_browser(profile, **options)
     try:
         driver.get(server.url)
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        wait_ready(driver)
+        if scale:
+            driver.execute_script("localStorage.setItem(arguments[0], arguments[1])", SCALE_KEY, scale)
+            driver.get(server.url)
+            wait_ready(driver)
         yield driver
     finally:
         driver.quit()
@@ -88,7 +102,11 @@ def only_in(*engines, why):
 KEYS_PRESS_BUTTONS = "Space and Enter press no focused button in Firefox under automation (its window never has the focus)"
 
 
-class PageTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """A browser of the engine for a class of cases, and what they do with the page."""
+
+    scale = "rule"  # the payouts' scale a first visit starts on; None: the page's default
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
@@ -108,11 +126,13 @@ class PageTest(unittest.TestCase):
         self.load(url)
         if not kept:
             self.driver.execute_script("localStorage.clear()")
+            if self.scale:
+                self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])", SCALE_KEY, self.scale)
             self.load(url)
 
     def load(self, url=None):
         self.driver.get(url or self.server.url)
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        wait_ready(self.driver)
 
     def el(self, element_id):
         return self.driver.find_element(By.ID, element_id)
@@ -142,6 +162,15 @@ class PageTest(unittest.TestCase):
 
     def wait_for_element(self, element_id):
         WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return !!document.getElementById(arguments[0])", element_id))
+
+    def example_with_legs_to_run(self, count):
+        """The six-leg example typed, the tables opened with `count` legs to run."""
+        self.open()
+        self.choose_pool(1)
+        self.menu("rnek1")
+        self.open_tables()
+        self.el("legCount").send_keys(str(count))
+        self.wait_for_element(f"legTab{7 - count}" if count > 1 else "horse6_1")
 
     def open_tables(self):
         """The horse tables opened by their button (a first visit shows them closed)."""
@@ -197,6 +226,9 @@ class PageTest(unittest.TestCase):
 
     def axe_violations(self):
         return axe_violations(self.driver)
+
+
+class PageTest(PageCase):
 
     # ---- tests ------------------------------------------------------------
 
@@ -383,10 +415,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused_id(), "Button1")
         actions.send_keys(Keys.ENTER).perform()
         self.assertEqual(self.wait_for_results(), ("940 adet", "2030 tl"))
-        # The live region holds both results with their captions.
+        # The live region holds the results with their captions (the third row's figures are held against the core's elsewhere).
         region = self.el("results")
         self.assertEqual(region.get_attribute("aria-live"), "polite")
-        self.assertEqual(" ".join(region.get_attribute("textContent").split()), "kazançlı oyun : 940 adet oyun kazanç : 2030 tl")
+        self.assertRegex(" ".join(region.get_attribute("textContent").split()),
+                         "^kazançlı oyun : 940 adet oyun kazanç : 2030 tl gerçek ödemelere göre : ≈ [0-9]+ tl \\(")
         self.assertEqual(self.el("Label10").get_attribute("textContent"), "oyun kazanç  :")
 
     def narrow(self, width):
@@ -489,7 +522,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(rows[8], [["9", "5x", "'5x' is not a valid floating point value."], False])
         self.assertEqual([r[0][0] for r in rows], [str(h) for h in range(1, 15)])
         self.assertEqual(self.el("agfSum").text, "98,55")
-        self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 6.koşu")
+        self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 6.koşu, kurala göre")
         # A real data table: column headers, and each row headed by its horse.
         self.assertEqual(self.driver.execute_script(
             "const t = document.getElementById('willPaysTable');"
@@ -655,6 +688,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
         self.assertEqual(self.focused_id(), "willPaysToggle")
         tab()
+        self.assertEqual(self.focused_id(), "scale-rule")  # the scale chosen: one stop for the pair
+        tab()
         self.assertEqual(self.focused_id(), "legCount")
         tab()
         self.assertEqual(self.focused_id(), "openLeg")
@@ -674,7 +709,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("horse5_2").get_attribute("value"), "99,99")
         rows = self.table_rows()
         self.assertEqual(rows[0], [["1", "23,14", "940 adet", "2030 tl"], True])
-        self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 5.koşu")
+        self.assertEqual(self.el("willPaysCaption").text, "Hangi at ne verir: 5.koşu, kurala göre")
         # On through the other horses to the table itself, which takes the focus
         # (it scrolls sideways where a screen is narrow) and is named by its caption.
         for _ in range(140):
@@ -684,7 +719,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused_id(), "willPaysRegion")
         self.assertEqual(self.driver.execute_script(
             "const r = document.activeElement; return document.getElementById(r.getAttribute('aria-labelledby')).textContent"),
-            "Hangi at ne verir: 5.koşu")
+            "Hangi at ne verir: 5.koşu, kurala göre")
 
     def rows_and_notes(self):
         """The table's rows as horse, share and the note saying why a share is more than its AGF."""
@@ -850,7 +885,7 @@ class PageTest(unittest.TestCase):
                 ".map(g => [g.tagName, g.closest('[role=tabpanel]').getAttribute('aria-labelledby'), g.querySelector('legend').textContent])"),
                 [["FIELDSET", "legTab6", "Atların AGF %: altıncı koşu"]])
             matrix = self.matrix()
-            self.assertEqual(matrix["caption"], "Hangi ikili ne verir: 5.koşu ve 6.koşu")
+            self.assertEqual(matrix["caption"], "Hangi ikili ne verir: 5.koşu ve 6.koşu, kurala göre")
             self.assertEqual(len(matrix["columns"]), 14)
             # Race 6 reads 10,23 (horse 3's) and race 5 23,14 (horse 2's): that column and that row are marked.
             self.assertEqual(matrix["columns"][:3], [["col", "altıncı koşu 1", False], ["col", "altıncı koşu 2", False],
@@ -907,7 +942,7 @@ class PageTest(unittest.TestCase):
                          ["legTab4", "legTab5"])
         self.assertIsNone(self.matrix())  # race 4's card is empty
         self.paste("horse4_1", "12,05")  # any later change keeps the chosen legs
-        self.assertEqual(self.matrix()["caption"], "Hangi ikili ne verir: 4.koşu ve 5.koşu")
+        self.assertEqual(self.matrix()["caption"], "Hangi ikili ne verir: 4.koşu ve 5.koşu, kurala göre")
         self.assertEqual(self.matrix()["rows"][0][1][1], "dördüncü koşu 1")
         self.assertEqual(self.driver.execute_script("return document.querySelector('#leg4 legend').textContent"), "Atların AGF %: dördüncü koşu")
         self.assertEqual(self.el("openLeg").get_attribute("value"), "4,5")
@@ -976,7 +1011,7 @@ class PageTest(unittest.TestCase):
         actions.send_keys(Keys.SPACE).perform()
         self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
         actions.send_keys(Keys.TAB).perform()
-        self.assertEqual(self.focused_id(), "legCount")
+        self.assertEqual(self.focused_id(), "scale-rule")  # first the scale of what they show
 
     def test_the_tables_stay_open_across_a_reload_and_temizle(self):
         self.open()
@@ -1018,11 +1053,11 @@ class PageTest(unittest.TestCase):
         ("every horse, misli 2", None, "1,25", "2",
          {"Kombinasyon": ["8", ""], "Kupon bedeli": ["20 tl", ""], "İsabet şansı (AGF'ye göre)": ["%100 (1 / 1)", ""],
           "En düşük ödeme": ["826 tl", "4.koşu 1, 5.koşu 2, 6.koşu 2"], "Ortanca ödeme": ["1428 tl", "4.koşu 1, 5.koşu 1, 6.koşu 2"],
-          "En yüksek ödeme": ["6286 tl", "4.koşu 2, 5.koşu 1, 6.koşu 1"], "Bedelinden fazla ödeme şansı": ["%100", "(%100)"]}),
+          "En yüksek ödeme": ["6286 tl", "4.koşu 2, 5.koşu 1, 6.koşu 1"], "Bedelinden fazla ödeme şansı": ["%100", "(isabet ederse %100)"]}),
         ("four horses", {4: (1,), 5: (1,), 6: (1, 2)}, "0,5", "1",
          {"Kombinasyon": ["2", ""], "Kupon bedeli": ["1 tl", ""], "İsabet şansı (AGF'ye göre)": ["%22 (1 / 4,5)", ""],
           "En düşük ödeme": ["714 tl", "4.koşu 1, 5.koşu 1, 6.koşu 2"], "Ortanca ödeme": ["714 tl", "4.koşu 1, 5.koşu 1, 6.koşu 2"],
-          "En yüksek ödeme": ["2094 tl", "4.koşu 1, 5.koşu 1, 6.koşu 1"], "Bedelinden fazla ödeme şansı": ["%22", "(%100)"]}),
+          "En yüksek ödeme": ["2094 tl", "4.koşu 1, 5.koşu 1, 6.koşu 1"], "Bedelinden fazla ödeme şansı": ["%22", "(isabet ederse %100)"]}),
     ]
 
     def test_a_ticket_over_three_legs(self):
@@ -1108,12 +1143,7 @@ class PageTest(unittest.TestCase):
     #   30 x 20: 2381.48, 2381 adet, 801 tl     5 x 40: 793.83, 794 adet, 2403 tl
     #    5 x 25: 496.14, 496 adet, 3846 tl      5 x 20: 396.91, 397 adet, 4806 tl
     def test_the_matrix_with_a_named_substitute_in_each_leg(self):
-        self.open()
-        self.choose_pool(1)
-        self.menu("rnek1")
-        self.open_tables()
-        self.el("legCount").send_keys("2")
-        self.wait_for_element("horse5_1")
+        self.example_with_legs_to_run(2)
         for race, agfs, substitute in ((5, ("30", "20", "10", "5"), "2"), (6, ("40", "25", "8", "12"), "4")):
             self.el(f"legTab{race}").click()
             for horse, agf in enumerate(agfs, start=1):
@@ -1138,12 +1168,7 @@ class PageTest(unittest.TestCase):
     # 5,751 for 5,75 takes the cell (20; 30) from 2381.48 to 2381.90, so from
     # 2381 to 2382 adet, and 1907864 / 2382 = 800.95 still rounds to 801 tl.
     def test_a_cells_heard_name_follows_its_count(self):
-        self.open()
-        self.choose_pool(1)
-        self.menu("rnek1")
-        self.open_tables()
-        self.el("legCount").send_keys("2")
-        self.wait_for_element("horse5_1")
+        self.example_with_legs_to_run(2)
         self.paste("horse5_1", "20")
         self.el("legTab6").click()
         self.paste("horse6_1", "30")
@@ -1197,9 +1222,55 @@ class PageTest(unittest.TestCase):
                  "horses": [{"agf": "23,14" if h == 0 else "", "scratched": False, "ekuri": 0} for h in range(24)]}
         self.driver.execute_script("localStorage.clear(); localStorage.setItem('altili-ne-verir.form', arguments[0])", json.dumps(first))
         self.load()
-        self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
-        self.assertEqual(self.el("openLeg").get_attribute("value"), "5")
-        self.assertEqual(self.el("horse5_1").get_attribute("value"), "23,14")
+        # Taken and kept in this version's form: still there after a second reload.
+        for _ in range(2):
+            self.assertEqual(self.el("willPaysToggle").get_attribute("aria-expanded"), "true")
+            self.assertEqual(self.el("openLeg").get_attribute("value"), "5")
+            self.assertEqual(self.el("horse5_1").get_attribute("value"), "23,14")
+            self.load()
+
+    def told(self, text):
+        """Waits until the ticket's status, what a screen reader is told, reads text."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.el("ticketStatus").get_attribute("textContent") == text,
+                                            message="the ticket status never read: " + text)
+
+    # Legs 5 and 6 after the example's first four. The fifth: horses 1 and 2
+    # at 30 and 20; the sixth: 40, 30, 20 running and a fourth, 10, scratched.
+    # Horse 1 of the fifth marked and every running horse of the sixth: 3
+    # combinations, the chance 30/50 x 90/90 = 60 %.
+    def test_what_the_ticket_tells_and_marks(self):
+        self.example_with_legs_to_run(2)
+        self.paste_by_keys("horse5_1", "30\n20\n")
+        self.el("legTab6").click()
+        self.paste_by_keys("horse6_1", "40\n30\n20\n10\n")
+        self.el("scratched6_4").click()
+        self.el("legTab5").click()
+        # A leg without a mark: heard without a chance, never "%0".
+        self.el("mark5_1").click()
+        self.told("Kombinasyon 0, kupon bedeli birim fiyat girilmedi.")
+        self.el("legTab6").click()
+        self.el("allHorses6").click()
+        self.assertEqual([self.el(f"mark6_{h}").is_selected() for h in range(1, 5)], [True, True, True, False])
+        self.assertEqual(self.ticket()["Kombinasyon"], ["3", ""])
+        self.told("Kombinasyon 3, kupon bedeli birim fiyat girilmedi, AGF'ye göre isabet şansı %60.")
+        # The price and the misli are told as they change, not only a mark.
+        self.el("unitPrice").send_keys("2")
+        self.told("Kombinasyon 3, kupon bedeli 6 tl, AGF'ye göre isabet şansı %60.")
+        self.paste("misli", "3")
+        self.told("Kombinasyon 3, kupon bedeli 18 tl, AGF'ye göre isabet şansı %60.")
+
+    def test_a_table_pasted_into_a_later_leg_fills_it_and_the_next(self):
+        self.example_with_legs_to_run(3)
+        self.paste("horse4_1", "12")
+        self.el("legTab5").click()
+        self.paste_by_keys("horse5_1", "30\t40\r\n20\t10\r\n")
+        self.assertEqual(self.el("pasteNotice").text, "2 ayakta 4 atın AGF'si yazıldı.")
+        self.el("legTab6").click()
+        self.assertEqual([self.el(f"horse6_{h}").get_attribute("value") for h in (1, 2, 3)], ["40", "10", ""])
+        self.el("legTab5").click()
+        self.assertEqual([self.el(f"horse5_{h}").get_attribute("value") for h in (1, 2, 3)], ["30", "20", ""])
+        self.el("legTab4").click()
+        self.assertEqual([self.el(f"horse4_{h}").get_attribute("value") for h in (1, 2)], ["12", ""])
 
     def test_typing_over_a_selection_replaces_it(self):
         cases = [

@@ -23,6 +23,7 @@ SOURCE, CORE, ICONS = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.
 def cache_name(source, out):
     subprocess.run([sys.executable, str(source / "build_site.py"), "--source", str(source), "--core", str(CORE),
                     "--core-wasm", str(CORE.with_suffix(".wasm")), "--icons", *ICONS,
+                    "--real-pools", str(SOURCE.parent / "data" / "real_pools.csv"),
                     "--publisher-url", "https://www.example.com/", "--out", str(out)], check=True)
     return re.search(r'const CACHE = "([^"]+)";', (out / "sw.js").read_text(encoding="utf-8")).group(1)
 

@@ -206,8 +206,11 @@ int main(int argc, char** argv)
             continue;
         }
         if (Uniform(r, 0, 3000) == 0) {
-            std::puts(
-                ("{\"call\":\"heldOut\",\"args\":[" + Json(sep) + "],\"answer\":" + Json(altili_held_out(sep.c_str())) + "}").c_str());
+            // The picture of one kind of pool's real payouts against the estimate and the rule.
+            const int pool = Uniform(r, 0, 3);
+            std::puts(("{\"call\":\"picture\",\"args\":[" + std::to_string(pool) + "," + Json(sep) +
+                       "],\"answer\":" + Json(altili_picture(pool, sep.c_str())) + "}")
+                          .c_str());
             continue;
         }
         std::string line;
