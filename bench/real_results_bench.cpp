@@ -85,10 +85,11 @@ int main(int argc, char** argv)
             pools.push_back(std::move(pool));
         }
     const int today = DayNumber(2026, 12, 18);
-    std::size_t checksum = 0;
+    std::uint64_t checksum = 0;  // 64 bits on every target: size_t is 32 in WebAssembly
     double floorSum = 0;
 
-    const std::string learn = Timed([&] { checksum += static_cast<std::size_t>(LearnPayoutModel(pools, today).Fits[btPick6]->Basis); }, 1);
+    const std::string learn =
+        Timed([&] { checksum += static_cast<std::uint64_t>(LearnPayoutModel(pools, today).Fits[btPick6]->Basis); }, 1);
     const std::string floor = Timed([&] { floorSum += Floor(pools, today); }, 1);
 
     // One estimate of the six-leg example against one "Hesapla", in nanoseconds a call.
@@ -103,15 +104,15 @@ int main(int argc, char** argv)
     const std::string calculate = Timed(
         [&] {
             for (int i = 0; i < Calls; ++i)
-                checksum += static_cast<std::size_t>(Calculate(btPick6, example, "1907864", 7, ",").Estimate.PayoutPerWin);
+                checksum += static_cast<std::uint64_t>(Calculate(btPick6, example, "1907864", 7, ",").Estimate.PayoutPerWin);
         },
         1e6 / Calls);
 
     const std::string file = Slurp(argv[2]);
     const std::string read = Timed([&] { checksum += ReadResultFile(file, "bench").Pools.size(); }, 1);
 
-    std::printf("{\"pools\":%zu,\"learnMs\":%s,\"floorMs\":%s,\"estimateNs\":%s,\"calculateNs\":%s,\"readFileMs\":%s,\"checksum\":%zu}\n",
+    std::printf("{\"pools\":%zu,\"learnMs\":%s,\"floorMs\":%s,\"estimateNs\":%s,\"calculateNs\":%s,\"readFileMs\":%s,\"checksum\":%llu}\n",
                 pools.size(), learn.c_str(), floor.c_str(), estimate.c_str(), calculate.c_str(), read.c_str(),
-                checksum + static_cast<std::size_t>(floorSum != 0));
+                static_cast<unsigned long long>(checksum + (floorSum != 0 ? 1 : 0)));
     return 0;
 }

@@ -64,7 +64,7 @@ double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<
 // Every outcome through "Hesapla", the figures then read off the sorted list;
 // stops after `limit` outcomes. Returns how many it did.
 std::uint64_t BruteForce(TBetType t, const std::vector<int>& races, const std::array<std::string, 6>& texts,
-                         const std::vector<TTicketLeg>& legs, std::uint64_t limit, std::size_t& checksum)
+                         const std::vector<TTicketLeg>& legs, std::uint64_t limit, std::uint64_t& checksum)
 {
     std::vector<TLegShares> shares;
     for (const TTicketLeg& leg : legs) shares.push_back(ReadLegCard(leg.Card, ","));
@@ -89,12 +89,12 @@ std::uint64_t BruteForce(TBetType t, const std::vector<int>& races, const std::a
         }
     }
     std::sort(returns.begin(), returns.end());
-    checksum += static_cast<std::size_t>(returns.front().first + returns.back().first);
+    checksum += static_cast<std::uint64_t>(returns.front().first + returns.back().first);
     return done;
 }
 
 // The same on the scale of real results: each outcome's estimate from its shares, then sorted.
-std::uint64_t BruteForceToday(const TPoolFit& fit, const std::vector<TTicketLeg>& legs, std::uint64_t limit, std::size_t& checksum)
+std::uint64_t BruteForceToday(const TPoolFit& fit, const std::vector<TTicketLeg>& legs, std::uint64_t limit, std::uint64_t& checksum)
 {
     std::vector<TLegShares> shares;
     for (const TTicketLeg& leg : legs) shares.push_back(ReadLegCard(leg.Card, ","));
@@ -118,7 +118,7 @@ std::uint64_t BruteForceToday(const TPoolFit& fit, const std::vector<TTicketLeg>
         }
     }
     std::sort(returns.begin(), returns.end());
-    checksum += static_cast<std::size_t>(returns.front().first + returns.back().first);
+    checksum += static_cast<std::uint64_t>(returns.front().first + returns.back().first);
     return done;
 }
 
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     };
     const TPoolFit fit = SixLegFit();
     constexpr int Rounds = 15;
-    std::size_t checksum = 0;
+    std::uint64_t checksum = 0;  // 64 bits on every target: size_t is 32 in WebAssembly
     std::string out = "{";
     for (const TCase& c : cases) {
         std::vector<TTicketLeg> legs;
@@ -156,8 +156,7 @@ int main(int argc, char** argv)
             const TTicket ticket =
                 CalculateTicket(btPick6, c.Races, texts, "1907864", 7, legs, "0,25", "1", ",", c.RealResults ? &fit : nullptr);
             const double ms = Ms(std::chrono::steady_clock::now() - start);
-            checksum +=
-                ticket.Bins.size() + (ticket.Median ? static_cast<std::size_t>(static_cast<std::uint64_t>(ticket.Median->Return)) : 0);
+            checksum += ticket.Bins.size() + (ticket.Median ? static_cast<std::uint64_t>(ticket.Median->Return) : 0);
             rounds += (round ? "," : "") + std::to_string(ms);
         }
         if (c.RealResults) {
@@ -177,6 +176,6 @@ int main(int argc, char** argv)
         out += std::string(out.size() > 1 ? "," : "") + "\"" + c.Name + "\":{\"outcomes\":" + std::to_string(outcomes) + ",\"ms\":[" +
                rounds + "],\"bruteForceMs\":" + std::to_string(bruteMs) + ",\"bruteForceMeasured\":" + std::to_string(done) + "}";
     }
-    std::printf("%s,\"checksum\":%zu}\n", out.c_str(), checksum);
+    std::printf("%s,\"checksum\":%s}\n", out.c_str(), std::to_string(checksum).c_str());
     return 0;
 }
