@@ -20,6 +20,8 @@ inline constexpr std::string_view NothingAdded = "Henüz sonuç eklenmedi.";
 inline constexpr std::string_view RemoveChosen = "Seçileni kaldır";
 inline constexpr std::string_view RemoveOne = "Kaldır";
 inline constexpr std::string_view PicturePoolCaption = "Havuz";
+// The drawing's own name beside its table's (both carry the picture's title): "…, çizim".
+inline constexpr std::string_view PictureDrawingWord = "çizim";
 // Storage refused (a private mode, a full disk): what was added lasts only until the page or program closes.
 inline constexpr std::string_view NotKept = "Eklenenler kaydedilemedi: kapatınca unutulacak.";
 

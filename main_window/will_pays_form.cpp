@@ -152,6 +152,8 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state, TRealResults* res
         value->setFont(bold);
     }
     ChartTitle->setText(FromUtf8(::ChartTitle));
+    // Room above the line for a capital's dots ("Ö"): many fonts draw them past their ascent, which a label's height holds.
+    ChartTitle->setContentsMargins(0, ChartTitle->fontMetrics().height() / 4, 0, 0);
     ChartTable->setHorizontalHeaderLabels({FromUtf8(RangeColumn), FromUtf8(ChanceColumn)});
     ChartTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ChartTable->verticalHeader()->setDefaultSectionSize(Table->verticalHeader()->defaultSectionSize());

@@ -136,9 +136,10 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"dropHint\":" + Json(DropHint) + ",\"openFile\":" + Json(OpenResultFile) + ",\"pasted\":" + Json(PastedCaption) +
             ",\"addPasted\":" + Json(AddPastedCaption) + ",\"pastedSource\":" + Json(PastedSource) + ",\"added\":" + Json(AddedCaption) +
             ",\"nothingAdded\":" + Json(NothingAdded) + ",\"removeOne\":" + Json(RemoveOne) +
-            ",\"picturePool\":" + Json(PicturePoolCaption) + ",\"notKept\":" + Json(NotKept) + ",\"todayCaption\":" + Json(TodayCaption) +
-            ",\"none\":" + Json(NoRealResultsMessage) + ",\"scaleCaption\":" + Json(ScaleCaption) + ",\"realScale\":" + Json(RealScale) +
-            ",\"ruleScale\":" + Json(RuleScale) + ",\"ruleScaleNote\":" + Json(RuleScaleNote) + "}}";
+            ",\"picturePool\":" + Json(PicturePoolCaption) + ",\"drawing\":" + Json(PictureDrawingWord) + ",\"notKept\":" + Json(NotKept) +
+            ",\"todayCaption\":" + Json(TodayCaption) + ",\"none\":" + Json(NoRealResultsMessage) +
+            ",\"scaleCaption\":" + Json(ScaleCaption) + ",\"realScale\":" + Json(RealScale) + ",\"ruleScale\":" + Json(RuleScale) +
+            ",\"ruleScaleNote\":" + Json(RuleScaleNote) + "}}";
     return Answer(std::move(json));
 }
 

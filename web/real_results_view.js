@@ -80,7 +80,7 @@ export class RealResultsView {
       element("div", { className: "picture-pool" },
         element("label", { htmlFor: "picturePool", className: "caption", textContent: t.picturePool }), this.poolChooser),
       this.summary,
-      element("div", { className: "picture-wrap", id: "pictureRegion", role: "region", "aria-labelledby": "pictureTitle", tabIndex: 0 },
+      element("div", { className: "picture-wrap", id: "pictureRegion", role: "region", tabIndex: 0 },
         this.svg, this.legend),
       element("div", { className: "table-wrap", id: "pictureTableRegion", role: "region", "aria-labelledby": "pictureTableCaption",
         tabIndex: 0 }, this.table));
@@ -131,6 +131,7 @@ export class RealResultsView {
     this.picture = this.core.picture(Number(this.poolChooser.value), this.separator);
     const p = this.picture;
     part("pictureTitle").textContent = p.title;
+    part("pictureRegion").setAttribute("aria-label", `${p.title}, ${this.texts.drawing}`);
     part("pictureTableCaption").textContent = p.title;
     this.summary.textContent = p.summary;
     this.table.tHead.rows[0].replaceChildren(...p.columns.map((column) => element("th", { scope: "col", textContent: column })));

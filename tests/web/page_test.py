@@ -501,6 +501,13 @@ class PageTest(PageCase):
         self.el("ekuri6_5").send_keys("2")
         self.assertEqual(self.el("cardProblems").text, "5 numaralı at eküride, ama AGF'si yok.")
         self.assertEqual(self.axe_violations(), [])
+        # Real results opened: the picture, its chooser and table, and a line for a pasted text that is no result file.
+        self.el("realResultsToggle").click()
+        self.wait_for_element("pictureTable")
+        self.paste("pastedResults", "bu bir sonuç dosyası değil")
+        self.el("addPasted").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.el("resultsStatus").text != "")
+        self.assertEqual(self.axe_violations(), [])
         self.paste("edit4", "")
         self.el("Button1").click()
         self.dialog_text("messageDialog", "messageText")
