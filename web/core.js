@@ -61,6 +61,14 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
       return json("altili_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N],
         [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale]);
     },
+    // The ticket for a budget: rules[race - 1][horse - 1] 0 free, 1 banko, 2 hariç; aim 1: a hit that pays its cost.
+    budgetTicket: (pool, open, cards, rules, races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale = 0) => {
+      setCards(open, cards);
+      for (const race of open) rules[race - 1].forEach((rule, i) => call("altili_set_horse_rule", null, [N, N, N], [race, i + 1, rule]));
+      const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
+      return json("altili_budget_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N, S, N],
+        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale]);
+    },
     // The real pools learned from, for today: the project's table and the added ones, as CSV.
     learn: (table, added, date = new Date()) =>
       json("altili_learn", [S, S, N, N, N], [table, added, date.getFullYear(), date.getMonth() + 1, date.getDate()]),

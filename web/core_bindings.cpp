@@ -8,6 +8,7 @@
 
 #include "chart_marks.h"
 
+#include "door_state.h"
 #include "json_text.h"
 #include "learned_model.h"
 
@@ -22,16 +23,30 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
 
-// The pool's fit from real results when that scale is asked for and learned.
 const TPoolFit* TodayFit(TBetType t, int scale)
 {
     const auto& fit = LearnedModel().Fits[t];
     return scale == 1 && fit ? &*fit : nullptr;
 }
+
+// Each race's card and the ticket's marks on it, set horse by horse before
+// a table or a ticket is asked for.
+TTicketLeg& StoredCard(int race)
+{
+    static std::array<TTicketLeg, 6> cards = [] {
+        std::array<TTicketLeg, 6> made;
+        for (TTicketLeg& card : made) {
+            card.Card.Horses.resize(MaxHorses);
+            card.Marks.resize(MaxHorses);
+        }
+        return made;
+    }();
+    return cards[static_cast<std::size_t>(race - 1)];
+}
+
+namespace {
 
 // Which scale the figures are on, and on the real results' what they rest on.
 std::string ScaleJson(TBetType t, const TPoolFit* today)
@@ -41,18 +56,7 @@ std::string ScaleJson(TBetType t, const TPoolFit* today)
            ",\"pooled\":" + (fit && fit->Pooled ? "true" : "false");
 }
 
-// Each race's card and the ticket's marks on it, set horse by horse before
-// a table or a ticket is asked for.
-std::array<TTicketLeg, 6> Cards = [] {
-    std::array<TTicketLeg, 6> cards;
-    for (TTicketLeg& card : cards) {
-        card.Card.Horses.resize(MaxHorses);
-        card.Marks.resize(MaxHorses);
-    }
-    return cards;
-}();
-
-const TLegCard& CardOf(int race) { return Cards[static_cast<std::size_t>(race - 1)].Card; }
+const TLegCard& CardOf(int race) { return StoredCard(race).Card; }
 
 std::string EstimateJson(bool computed, const TPayoutEstimate& estimate, const std::string& report)
 {
@@ -273,14 +277,14 @@ ALTILI_EXPORT const char* altili_pair_pays(int pool, int firstRace, int secondRa
 ALTILI_EXPORT void altili_set_card_horse(int race, int horse, const char* agf, int scratched, int ekuri, int marked)
 {
     if (race < 1 || race > 6 || horse < 1 || horse > MaxHorses) return;
-    TTicketLeg& card = Cards[static_cast<std::size_t>(race - 1)];
+    TTicketLeg& card = StoredCard(race);
     card.Card.Horses[static_cast<std::size_t>(horse - 1)] = {agf, scratched != 0, ekuri};
     card.Marks[static_cast<std::size_t>(horse - 1)] = marked != 0;
 }
 
 ALTILI_EXPORT void altili_set_card_substitute(int race, int substitute)
 {
-    if (race >= 1 && race <= 6) Cards[static_cast<std::size_t>(race - 1)].Card.Substitute = substitute;
+    if (race >= 1 && race <= 6) StoredCard(race).Card.Substitute = substitute;
 }
 
 ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
@@ -296,7 +300,7 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
         if (openRaces & (1 << (race - 1))) requested.push_back(race);
     const std::vector<int> races = LegsToRunOf(t, requested);
     std::vector<TTicketLeg> legs;
-    for (int race : races) legs.push_back(Cards[static_cast<std::size_t>(race - 1)]);
+    for (int race : races) legs.push_back(StoredCard(race));
     const TPoolFit* today = TodayFit(t, scale);
     const TTicket ticket = CalculateTicket(t, races, {race1, race2, race3, race4, race5, race6}, amount, DivisorFor(t, divisor), legs,
                                            unitPrice, misli, decimalSeparator, today);

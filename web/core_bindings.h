@@ -57,6 +57,18 @@ void altili_set_card_substitute(int race, int substitute);
 const char* altili_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
                           const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
                           const char* unitPrice, const char* misli, const char* decimalSeparator, int scale);
+// ---- The ticket for a budget (budget_bindings.cpp) ----
+// Horse 1..24 of race 1..6: free (0), banko (1) or hariç (2), for the builder.
+void altili_set_horse_rule(int race, int horse, int rule);
+// The ticket for a budget over the legs still to run, each with its race's
+// card and rules: JSON with problems, mostCombinations, then (with a ticket)
+// marks (race, horses), proven, chance (percent, value), profit (when the
+// returns are known), bound and curve (combinations, percent, value).
+// aim 1: a hit that pays its cost; scale 1: real results' returns.
+const char* altili_budget_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
+                                 const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                                 const char* unitPrice, const char* misli, const char* budget, int aim, const char* decimalSeparator,
+                                 int scale);
 // ---- Real results (real_results_bindings.cpp) ----
 // The real pools the estimate learns from, as CSV: the project's table and
 // the added ones (the page's own list), learned for the day given. JSON with

@@ -40,6 +40,11 @@ const calls = {
     return core.ccall("altili_read_result_file", s, ["array", n, s], [bytes, bytes.length, name]);
   },
   picture: (args) => core.ccall("altili_picture", s, [n, s], args),
+  budget: (args, cards, rules) => {
+    setCards(cards);
+    rules.forEach((leg, r) => leg.forEach((rule, i) => core.ccall("altili_set_horse_rule", null, [n, n, n], [r + 1, i + 1, rule])));
+    return core.ccall("altili_budget_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s, n, s, n], args);
+  },
 };
 // Every race's card, as the native side set them before its call.
 function setCards(cards) {
@@ -223,8 +228,8 @@ function selfCheck(call, args, text, cards) {
   return null;
 }
 for await (const line of createInterface({ input: writer.stdout })) {
-  const { call, args, cards, answer } = JSON.parse(line);
-  const got = calls[call](args, cards);
+  const { call, args, cards, rules, answer } = JSON.parse(line);
+  const got = calls[call](args, cards, rules);
   const outcome = (text) => {
     try {
       return JSON.parse(text).outcome;

@@ -293,6 +293,36 @@ int main(int argc, char** argv)
             line += ",\"answer\":" + Json(altili_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(),
                                                         races[3].c_str(), races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(),
                                                         divisor, price.c_str(), misli.c_str(), sep.c_str(), scale));
+        } else if (kind == 9 && Uniform(r, 0, 1) == 0) {
+            // The ticket for a budget over the same kind of cards, each horse free, banko or hariç.
+            const int pool = Uniform(r, -1, 3), openRaces = Uniform(r, 0, 63);
+            std::array<std::string, 6> races;
+            for (std::string& race : races) race = Leg(r, sep, false, Uniform(r, 0, 1));
+            const std::string amount = Amount(r, false, false);
+            const std::string place = Pick(r, Places);
+            const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
+            const std::string price = Pick(r, {"", "0" + sep + "25", "1", "1" + sep + "5", "x"});
+            const std::string misli = Pick(r, {"", "1", "2", "10"});
+            const std::string budget = Pick(r, {"", "0" + sep + "5", "1", "10", "100", "2500", "1000000", "x"});
+            const int aim = Uniform(r, 0, 1), scale = Uniform(r, 0, 1);
+            line = "{\"call\":\"budget\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRaces);
+            for (const std::string& race : races) line += "," + Json(race);
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
+                    Json(budget) + "," + std::to_string(aim) + "," + Json(sep) + "," + std::to_string(scale) + "]" +
+                    SetCards(r, sep, false, Uniform(r, 1, 6), 0, "", true) + ",\"rules\":[";
+            for (int race = 1; race <= 6; ++race) {
+                line += race > 1 ? ",[" : "[";
+                for (int horse = 1; horse <= 24; ++horse) {
+                    const int rule = Uniform(r, 0, 12) == 0 ? 1 : Uniform(r, 0, 9) == 0 ? 2 : 0;
+                    altili_set_horse_rule(race, horse, rule);
+                    line += (horse > 1 ? "," : "") + std::to_string(rule);
+                }
+                line += "]";
+            }
+            line += "],\"answer\":" +
+                    Json(altili_budget_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
+                                              races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, price.c_str(),
+                                              misli.c_str(), budget.c_str(), aim, sep.c_str(), scale));
         } else if (kind == 11) {
             // A column of numbers, or a table of them, pasted into a horse's field.
             std::string pasted;
