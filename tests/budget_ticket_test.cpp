@@ -3,6 +3,7 @@
 // change, and random small cards against every ticket the budget buys,
 // covered as the race-day rules say (worked here, apart from the builder).
 #include "budget_ticket.h"
+#include "ticket_text.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <gtest/gtest.h>
@@ -422,4 +423,38 @@ TEST(BudgetTicket, AHitThatPaysItsCostAgainstEveryTicketTheBudgetBuys)
                 " of %d; the worst gap %.4f\n",
                 best, cards, proven, boundedBest, bounded, worstGap);
     EXPECT_GT(boundedBest, bounded * 3 / 4);
+}
+
+TEST(BudgetTicket, TheTicketAsBettorsWriteItReadsBackToTheSameMarks)
+{
+    // The budget of six's ticket with the sixth leg's horse 1 a banko, misli 2:
+    // 6 combinations x 1 lira x 2 = 12 lira. Races 4 to 6 are the six-leg pool's 4th to 6th legs.
+    std::vector<TBudgetLeg> legs = ThreeCards;
+    legs[2].Rules = {THorseRule::Banko};
+    const TBudgetTicket built =
+        BuildBudgetTicket(btPick6, ThreeLegs, SixLegExample, "1907864", 7, legs, "1", "2", "12", TBudgetAim::MostChance, ",");
+    ASSERT_TRUE(built.Problems.empty());
+    std::vector<std::vector<THorseRule>> rules;
+    for (const TBudgetLeg& leg : legs) rules.push_back(leg.Rules);
+    const std::string text = WrittenTicket(btPick6, "İSTANBUL", ThreeLegs, built.Marks, rules, built.Ticket, 2);
+    EXPECT_EQ(text, "ALTILI GANYAN – İSTANBUL\n4. ayak: 1, 2\n5. ayak: 1, 2, 3\n6. ayak: 1 (banko)\nKombinasyon 6 · Misli 2 · Bedel 12 tl");
+    const auto read = ReadWrittenTicket(text);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*read)[i].Leg, static_cast<int>(i) + 4);
+        EXPECT_EQ((*read)[i].Horses, Marked(built.Marks[i]));
+    }
+    EXPECT_EQ((*read)[2].Bankos, std::vector<int>{1});
+    // The four-leg pool numbers its legs from its first race, the third: race 5 is its 3rd leg.
+    const std::array two{5, 6};
+    EXPECT_EQ(WrittenTicket(btPick4, "", two, std::vector<std::vector<bool>>{built.Marks[1], built.Marks[2]}, {}, built.Ticket, 1)
+                  .starts_with("DÖRTLÜ GANYAN\n3. ayak: 1, 2, 3\n4. ayak: 1\n"),
+              true);
+    // Texts that are not a ticket's legs read as none, or lose only their broken lines.
+    EXPECT_FALSE(ReadWrittenTicket(""));
+    EXPECT_FALSE(ReadWrittenTicket("Kombinasyon 6 · Misli 2"));
+    EXPECT_FALSE(ReadWrittenTicket("1. ayak: 25"));
+    EXPECT_FALSE(ReadWrittenTicket("x. ayak: 1"));
+    EXPECT_EQ(ReadWrittenTicket("1. ayak: 3, x\r\n2. ayak: 7\r\n")->size(), 1u);
 }
