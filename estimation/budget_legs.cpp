@@ -129,7 +129,30 @@ TLegOptions LegOptionsOf(const TLegCard& card, std::span<const THorseRule> rules
             options.Best.push_back(std::move(best));
         }
     }
-    for (const TPiece& piece : single) options.Markable.push_back(piece.Horse);
-    for (const auto& [cover, horse] : bundles) options.Markable.push_back(horse);
+    for (const TPiece& piece : single) {
+        options.Markable.push_back(piece.Horse);
+        options.Covers.push_back(piece.Cover);
+    }
+    for (const auto& [cover, horse] : bundles) {
+        options.Markable.push_back(horse);
+        options.Covers.push_back(cover);
+    }
     return options;
+}
+
+bool TLegOptions::Wasteful(const std::vector<int>& horses) const
+{
+    if (Banko) return false;
+    std::vector<TCover> covers;
+    for (int horse : horses) {
+        const auto at = std::find(Markable.begin(), Markable.end(), horse);
+        if (at != Markable.end()) covers.push_back(Covers[static_cast<std::size_t>(at - Markable.begin())]);
+    }
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        TCover others = 0;
+        for (std::size_t j = 0; j < covers.size(); ++j)
+            if (j != i) others |= covers[j];
+        if ((covers[i] & ~others) == 0) return true;
+    }
+    return false;
 }

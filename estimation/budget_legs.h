@@ -27,7 +27,10 @@ struct TLegOptions {
     // each thing a mark can cover (an eküri, a scratched horse's whole
     // count); with bankos, the bankos, all of them always.
     std::vector<int> Markable;
+    std::vector<std::uint32_t> Covers;  // what each of Markable covers, as bits of the leg's running horses
     bool Banko = false;
+    // Whether some mark of `horses` (all of Markable) covers nothing the others do not.
+    bool Wasteful(const std::vector<int>& horses) const;
 };
 
 // The leg's options; card problems are for CalculateTicket to report.

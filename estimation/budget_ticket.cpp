@@ -125,6 +125,9 @@ void SeekProfit(TBudgetTicket& result, const TTicketInputs& inputs, const std::v
     const auto weigh = [&](const std::vector<std::vector<int>>& marks) {
         const std::uint64_t combinations = CombinationsOf(marks);
         if (combinations > result.MostCombinations) return false;
+        // A mark that covers nothing the leg's others do not is never bought.
+        for (std::size_t j = 0; j < legs.size(); ++j)
+            if (legs[j].Wasteful(marks[j])) return false;
         weighed += 1 + (combinations >> 20);
         TTicket ticket = inputs.Of(marks);
         if (!(best < profitOf(ticket))) return false;

@@ -46,6 +46,12 @@ struct TPayoutModel {
 // The model for `day` from the pools fit to learn from (others are passed over).
 TPayoutModel LearnPayoutModel(std::span<const TRealPool> pools, int day);
 
+// A learned model as a few lines of text, every figure exactly, and read
+// back (none when the text is not one): a page built with the project's
+// table carries its model, and need not learn it again at every start.
+std::string ModelText(const TPayoutModel& model);
+std::optional<TPayoutModel> ReadModelText(std::string_view text);
+
 // A share (AGF, in percent) as the log2 of a fraction: log2 (agf / 100).
 TLog2 Log2Share(double agfPercent);
 

@@ -247,7 +247,8 @@ cpp_int BestMass(const std::vector<std::vector<std::uint64_t>>& bySize, std::siz
 TEST(BudgetTicket, TheMostChanceIsTheBestOfEveryTicketTheBudgetBuys)
 {
     std::mt19937_64 random(20261218);
-    const auto uniform = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    // The same cards on every platform: the standard distributions differ between libraries.
+    const auto uniform = [&](int from, int to) { return from + static_cast<int>(random() % static_cast<std::uint64_t>(to - from + 1)); };
     int withTicket = 0, refused = 0;
     for (int card = 0; card < 1000; ++card) {
         const int legCount = uniform(2, 4);
@@ -318,7 +319,8 @@ TEST(BudgetTicket, AHitThatPaysItsCostAgainstEveryTicketTheBudgetBuys)
     fit.Spread = Log2One / 2;
     const std::array<std::string, 6> run{"100", "100", "100", "100", "100", "100"};
     std::mt19937_64 random(1218);
-    const auto uniform = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    // The same cards on every platform: the standard distributions differ between libraries.
+    const auto uniform = [&](int from, int to) { return from + static_cast<int>(random() % static_cast<std::uint64_t>(to - from + 1)); };
     int cards = 0, best = 0, proven = 0, bounded = 0, boundedBest = 0;
     double worstGap = 0;
     while (cards < 200) {

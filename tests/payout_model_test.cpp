@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -264,4 +266,39 @@ TEST(PayoutModel, OnRaceDaysItNeverSaw)
         EXPECT_LT(byPool[t].MedianError, 0.3) << PoolWord(t);
     }
     EXPECT_EQ(pools, 132);
+}
+
+TEST(PayoutModel, ItsTextReadsBackToTheSameModel)
+{
+    // Learned from the project's table, and from so few pools that a kind has no fit of its own.
+    const TPayoutModel whole = LearnPayoutModel(Shipped(), *DayOfIsoDate("2026-12-18"));
+    const std::vector<TRealPool> few(Shipped().begin(), Shipped().begin() + 12);
+    for (const TPayoutModel& model : {whole, LearnPayoutModel(few, *DayOfIsoDate("2025-06-01"))}) {
+        const std::optional<TPayoutModel> read = ReadModelText(ModelText(model));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Day, model.Day);
+        for (TBetType t : AllBetTypes) {
+            ASSERT_EQ(read->Fits[t].has_value(), model.Fits[t].has_value());
+            if (!model.Fits[t]) continue;
+            const TPoolFit &a = *read->Fits[t], &b = *model.Fits[t];
+            EXPECT_EQ(std::tie(a.Pool, a.Pooled, a.Basis, a.FromDay, a.ToDay, a.Constant, a.Exponent, a.Spread, a.Slope, a.Sigma),
+                      std::tie(b.Pool, b.Pooled, b.Basis, b.FromDay, b.ToDay, b.Constant, b.Exponent, b.Spread, b.Slope, b.Sigma));
+        }
+        // The same estimate from either.
+        const std::array<std::string, 6> races{"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"};
+        const auto live = CalculateToday(model, btPick6, races, "1907864", ",");
+        const auto kept = CalculateToday(*read, btPick6, races, "1907864", ",");
+        ASSERT_EQ(live.has_value(), kept.has_value());
+        if (live) {
+            EXPECT_EQ(live->Kurus, kept->Kurus);
+        }
+    }
+    // Texts that are no model: read as none.
+    const std::string text = ModelText(whole);
+    for (const std::string& bad :
+         {std::string(), std::string("altili-model 2 1\n0\n1\n2\n3\n"), text.substr(0, text.size() / 2), text + "4\n",
+          std::string("altili-model 1 x\n0\n1\n2\n3\n"), std::string("altili-model 1 1\n0 1 2 3 4 5 6 -7 1 2\n1\n2\n3\n"),
+          std::string("altili-model 1 1\n0 1 2 3 4 5 6 7 0.5 2\n1\n2\n3\n"),
+          std::string("altili-model 1 1\n0 1 2 3 4 5 6 7 9221120237041090560 2\n1\n2\n3\n")})
+        EXPECT_FALSE(ReadModelText(bad)) << bad;
 }

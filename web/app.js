@@ -108,7 +108,8 @@ async function start() {
   }
   // The estimate from real results learns from the project's table and the files the user added.
   const real = rules.realResults;
-  const results = new RealResults({ core, ownTable: byId("realPools")?.textContent ?? "", notKept: real.notKept,
+  const results = new RealResults({ core, ownTable: byId("realPools")?.textContent ?? "", model: byId("learnedModel")?.textContent ?? "",
+    notKept: real.notKept,
     changed: () => resultsChanged() });
   const willPays = new WillPays({ rules, core, separator, read, changed: keep, opened: (open) => saved.saveOpen(open),
     scale: saved.loadScale(), scaled: (scale) => saved.saveScale(scale), basis: (pool) => results.basis(pool) });

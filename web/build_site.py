@@ -67,6 +67,28 @@ const { default: AltiliCore } = await import(pathToFileURL(glue).href);
 const core = await AltiliCore({ wasmBinary: readFileSync(wasm) });
 process.stdout.write(core.ccall("altili_rules", "string", ["string"], [separator]));
 """
+# The model the core learns from the project's table, for the table's last
+# day (any later day learns the same from it), as text the page takes in
+# place of learning again at every start.
+MODEL = """
+import { readFileSync } from "node:fs";
+import { pathToFileURL } from "node:url";
+const [glue, wasm, table, year, month, day] = process.argv.slice(1);
+const { default: AltiliCore } = await import(pathToFileURL(glue).href);
+const core = await AltiliCore({ wasmBinary: readFileSync(wasm) });
+core.ccall("altili_learn", "string", ["string", "string", "number", "number", "number"],
+           [readFileSync(table, "utf8"), "", Number(year), Number(month), Number(day)]);
+process.stdout.write(core.ccall("altili_model_text", "string", [], []));
+"""
+
+
+def model_text(node, core, core_wasm, table):
+    last = max(line.split(",", 1)[0] for line in table.read_text(encoding="utf-8").splitlines()[1:] if line.strip())
+    year, month, day = last.split("-")
+    return subprocess.run([node, "--input-type=module", "-e", MODEL, str(core), str(core_wasm), str(table), year, month, day],
+                          check=True, capture_output=True, text=True).stdout
+
+
 # The separator whose rules the page holds from the start (its language's):
 # the page then asks the core for them only with another one.
 KEPT_SEPARATOR = ","
@@ -180,6 +202,11 @@ def main():
     if "</script" in pools.lower() or "<!--" in pools:
         sys.exit("the table of real pools contains </script or <!--")
     replacements['<script type="text/csv" id="realPools"></script>'] = f'<script type="text/csv" id="realPools">{pools}</script>'
+    model = model_text(args.node, args.core, args.core_wasm, args.real_pools)
+    if "<" in model:
+        sys.exit("the learned model's text contains <")
+    replacements['<script type="text/plain" id="learnedModel"></script>'] = (
+        f'<script type="text/plain" id="learnedModel">{model}</script>')
     page = fill(page, words)
     for old, new in replacements.items():
         if old not in page:

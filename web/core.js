@@ -70,6 +70,9 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
         [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale]);
     },
     // The real pools learned from, for today: the project's table and the added ones, as CSV.
+    // A model learned beforehand, taken in place of learning (null: not taken).
+    useModel: (text, date = new Date()) =>
+      json("altili_use_model", [S, N, N, N], [text, date.getFullYear(), date.getMonth() + 1, date.getDate()]),
     learn: (table, added, date = new Date()) =>
       json("altili_learn", [S, S, N, N, N], [table, added, date.getFullYear(), date.getMonth() + 1, date.getDate()]),
     // An official result file's bytes (a Uint8Array).

@@ -75,6 +75,12 @@ const char* altili_budget_ticket(int pool, int openRaces, const char* race1, con
 // pools, added, problems, addedProblems, fits (by pool: pooled, basis, from,
 // to, basisText, slope, sigma; or null) and none (the line for no fit).
 const char* altili_learn(const char* table, const char* added, int year, int month, int day);
+// A model learned beforehand (ModelText), taken in place of learning when
+// the day given is not before the day it was learned for: JSON as
+// altili_learn's (no pools, kept true), or null when it is not taken.
+const char* altili_use_model(const char* text, int year, int month, int day);
+// The model learned last, as text (the site's builder keeps it in the page).
+const char* altili_model_text();
 // An official daily result file's bytes: JSON with isResultFile,
 // hippodrome, date, pools (the new ones: label, learns), known, summary
 // (and removed, the line once they are removed), lines and table (the new

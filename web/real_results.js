@@ -17,12 +17,16 @@ const isFile = (file) => file !== null && typeof file === "object" && isText(fil
   isText(file.table, MOST_TEXT);
 
 export class RealResults {
-  // ownTable: the project's table (CSV); notKept: the line for storage
-  // refused; changed(): after a file is added or removed, here or in another tab.
-  constructor({ core, ownTable, notKept, storage = SavedForm.storage(), changed = () => {} }) {
+  // ownTable: the project's table (CSV); model: what the core learned from
+  // it when the page was built, taken at start while nothing is added (the
+  // table itself is read only once its pools are needed); notKept: the line
+  // for storage refused; changed(): after a file is added or removed, here
+  // or in another tab.
+  constructor({ core, ownTable, model = "", notKept, storage = SavedForm.storage(), changed = () => {} }) {
     Object.assign(this, { core, ownTable, notKept, storage, changed });
     this.files = this.load();
-    this.learn();
+    this.learned = this.files.length === 0 && model ? this.core.useModel(model) : null;
+    if (!this.learned) this.learn();
     globalThis.addEventListener?.("storage", (event) => {
       if (event.key !== KEY) return;
       this.files = this.load();
@@ -56,6 +60,11 @@ export class RealResults {
     this.learned = this.core.learn(this.ownTable, this.files.map((file) => file.table).join(""));
   }
 
+  // The pools themselves, for the picture and for telling a file's new pools from known ones.
+  withPools() {
+    if (this.learned?.kept) this.learn();
+  }
+
   // What the estimate for a pool rests on, or the line that says there is none.
   basis(pool) {
     return this.learned.fits[pool]?.basisText ?? this.learned.none;
@@ -65,6 +74,7 @@ export class RealResults {
   // from: its new pools are kept and learned from. Returns the lines that say
   // what it took and what was wrong with it.
   add(bytes, source) {
+    this.withPools();
     const read = this.core.readResultFile(bytes, source);
     const lines = [read.summary, ...(read.isResultFile ? read.lines : [])].filter(Boolean);
     if (read.table) {

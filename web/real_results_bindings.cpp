@@ -61,6 +61,21 @@ std::string TodayJson(const TTodayEstimate& estimate, const TPoolFit& fit, std::
 
 extern "C" {
 
+ALTILI_EXPORT const char* altili_use_model(const char* text, int year, int month, int day)
+{
+    // Kept from the day it was learned for on: the nearest pools to a later day are the same latest ones.
+    const std::optional<TPayoutModel> model = ReadModelText(text);
+    const bool valid = year >= 1900 && year <= 2199 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    if (!model || !valid || DayNumber(year, month, day) < model->Day) return Answer("null");
+    Learned.Pools.clear();
+    Learned.Model = *model;
+    std::string json = "{\"pools\":0,\"added\":0,\"problems\":[],\"addedProblems\":[],\"fits\":[";
+    for (TBetType t : AllBetTypes) json += (t == AllBetTypes.front() ? "" : ",") + FitJson(Learned.Model.Fits[t]);
+    return Answer(json + "],\"none\":" + Json(NoRealResultsMessage) + ",\"kept\":true}");
+}
+
+ALTILI_EXPORT const char* altili_model_text() { return Answer(ModelText(Learned.Model)); }
+
 ALTILI_EXPORT const char* altili_learn(const char* table, const char* added, int year, int month, int day)
 {
     const TPoolTable own = ReadPoolTable(table);

@@ -128,6 +128,7 @@ export class RealResultsView {
   }
 
   showPicture() {
+    this.results.withPools();
     this.picture = this.core.picture(Number(this.poolChooser.value), this.separator);
     const p = this.picture;
     part("pictureTitle").textContent = p.title;

@@ -34,6 +34,8 @@ RESULTS = SOURCE / "tests" / "data" / "results"
 EXAMPLE = ("5,75", "5,42", "75,49", "30,95", "23,14", "10,23")
 AMOUNT = "1907864"
 BLOCK = re.compile(r'(<script type="text/csv" id="realPools">)(.*?)(</script>)', re.S)
+# The model the page was built with, learned from the whole table: dropped with it, so the page learns from the part.
+MODEL = re.compile(r'(<script type="text/plain" id="learnedModel">)(.*?)(</script>)', re.S)
 
 
 def table_before(day, path):
@@ -66,6 +68,8 @@ class RealResultsPageCase(PageCase):
             shutil.copytree(page_test.SITE, site)
             page = (site / "index.html").read_text(encoding="utf-8")
             page, found = BLOCK.subn(lambda m: m[1] + table.read_text(encoding="utf-8") + m[3], page)
+            self.assertEqual(found, 1)
+            page, found = MODEL.subn(lambda m: m[1] + m[3], page)
             self.assertEqual(found, 1)
             (site / "index.html").write_text(page, encoding="utf-8")
         server = Server(site)
