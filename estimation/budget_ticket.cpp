@@ -103,12 +103,11 @@ struct TTicketInputs {
 
 // A hit that pays its cost: every way to mark the legs when they are few,
 // else the best-chance tickets the budget buys and, from the best of them,
-// one horse traded for another while that helps. Never worse than `start`.
+// one horse traded for another while that helps. Never worse than the
+// most chance's ticket it starts from.
 void SeekProfit(TBudgetTicket& result, const TTicketInputs& inputs, const std::vector<TLegOptions>& legs,
                 const std::vector<std::vector<TPoint>>& levels, std::size_t startIndex, TProfitSearch search)
 {
-    const std::uint64_t WeighedWhole = search.WeighWhole;
-    const int WeighedAtMost = search.WeighAtMost;
     const auto profitOf = [](const TTicket& ticket) { return ticket.ProfitMass.value_or(TWideCount{}); };
     TWideCount best = profitOf(result.Ticket);
     std::vector<std::vector<int>> bestMarks;
@@ -140,9 +139,9 @@ void SeekProfit(TBudgetTicket& result, const TTicketInputs& inputs, const std::v
     std::uint64_t ways = 1;
     for (const TLegOptions& leg : legs) {
         ways *= leg.Banko ? 1 : (std::uint64_t{1} << std::min<std::size_t>(leg.Markable.size(), 20)) - 1;
-        ways = std::min<std::uint64_t>(ways, WeighedWhole + 1);
+        ways = std::min<std::uint64_t>(ways, search.WeighWhole + 1);
     }
-    if (ways <= WeighedWhole) {
+    if (ways <= search.WeighWhole) {
         // Every subset of each leg's marks, leg by leg, as an odometer.
         std::vector<std::uint32_t> subset(legs.size(), 1);
         for (;;) {
@@ -162,7 +161,7 @@ void SeekProfit(TBudgetTicket& result, const TTicketInputs& inputs, const std::v
         result.Proven = true;
         result.Bound = best;
     } else {
-        const auto most = static_cast<std::uint64_t>(WeighedAtMost);
+        const auto most = static_cast<std::uint64_t>(search.WeighAtMost);
         weighed = 1 + (result.Ticket.Combinations >> 20);  // the start, weighed already
         // The best-chance tickets of fewer combinations: each costs less, so more of its hits may pay it.
         for (std::size_t i = startIndex; i-- > 0 && weighed < most / 2;) weigh(MarksAt(levels, legs, i));

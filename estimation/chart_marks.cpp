@@ -32,9 +32,3 @@ std::optional<TCostMark> CostMarkOf(const TTicket& ticket, std::string_view deci
     }
     return TCostMark{TCostMark::Above, static_cast<double>(ticket.Bins.size()), figure + "üstünde"};
 }
-
-std::string ProfitOfHits(const TTicket& ticket, std::string_view decimalSeparator)
-{
-    if (!ticket.ProfitMass) return {};
-    return "isabet ederse " + FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.ReturnMass), decimalSeparator);
-}

@@ -27,6 +27,3 @@ struct TCostMark {
 };
 // None until the cost is known and there are ranges.
 std::optional<TCostMark> CostMarkOf(const TTicket& ticket, std::string_view decimalSeparator);
-
-// The share of the hits that return more than the cost, in words: "isabet ederse %100".
-std::string ProfitOfHits(const TTicket& ticket, std::string_view decimalSeparator);

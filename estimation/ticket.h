@@ -114,6 +114,8 @@ std::string ScratchedMarkNote(int horse, std::span<const int> countsFor);
 std::string FormatChancePercent(double chance, std::string_view decimalSeparator);
 // "1 / 8", "1 / 2,5".
 std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator);
+// The share of the hits that return more than the cost, in words: "isabet ederse %100" (empty until it is known).
+std::string ProfitOfHits(const TTicket& ticket, std::string_view decimalSeparator);
 // A whole number of lira, "2030 tl", however large.
 std::string FormatLira(TUInt128 lira);
 // An outcome's return as its scale shows it: the rule's to the lira, "2392

@@ -111,6 +111,12 @@ std::string FormatChanceOneIn(double chance, std::string_view decimalSeparator)
     return "1 / " + Digits(TUInt128::FromDouble(std::round(n)));
 }
 
+std::string ProfitOfHits(const TTicket& ticket, std::string_view decimalSeparator)
+{
+    if (!ticket.ProfitMass) return {};
+    return "isabet ederse " + FormatChancePercent(ChanceOf(*ticket.ProfitMass, ticket.ReturnMass), decimalSeparator);
+}
+
 std::string FormatLira(TUInt128 lira) { return Digits(lira) + " tl"; }
 
 std::string ReturnText(const TTicket& ticket, const TTicketOutcome& outcome, std::string_view decimalSeparator)

@@ -50,10 +50,7 @@ ALTILI_EXPORT const char* altili_budget_ticket(int pool, int openRaces, const ch
     std::int32_t divisor = poolDivisor;
     ResolveHippodrome(hippodrome, divisor);
     const auto t = static_cast<TBetType>(pool);
-    std::vector<int> requested;
-    for (int race = 1; race <= 6; ++race)
-        if (openRaces & (1 << (race - 1))) requested.push_back(race);
-    const std::vector<int> races = LegsToRunOf(t, requested);
+    const std::vector<int> races = LegsToRunOfBits(t, openRaces);
     std::vector<TBudgetLeg> legs;
     for (int race : races) legs.push_back({StoredCard(race).Card, RulesOf(race)});
     const TBudgetTicket built =

@@ -25,6 +25,14 @@
 
 bool ValidPool(int pool) { return pool >= 0 && pool < static_cast<int>(AllBetTypes.size()); }
 
+std::vector<int> LegsToRunOfBits(TBetType t, int openRaces)
+{
+    std::vector<int> requested;
+    for (int race = 1; race <= 6; ++race)
+        if (openRaces & (1 << (race - 1))) requested.push_back(race);
+    return LegsToRunOf(t, requested);
+}
+
 const TPoolFit* TodayFit(TBetType t, int scale)
 {
     const auto& fit = LearnedModel().Fits[t];
@@ -295,10 +303,7 @@ ALTILI_EXPORT const char* altili_ticket(int pool, int openRaces, const char* rac
     ResolveHippodrome(hippodrome, divisor);
     if (!ValidPool(pool)) return Answer("{\"outcome\":\"none\",\"message\":" + Json(NoPoolMessage) + "}");
     const auto t = static_cast<TBetType>(pool);
-    std::vector<int> requested;
-    for (int race = 1; race <= 6; ++race)
-        if (openRaces & (1 << (race - 1))) requested.push_back(race);
-    const std::vector<int> races = LegsToRunOf(t, requested);
+    const std::vector<int> races = LegsToRunOfBits(t, openRaces);
     std::vector<TTicketLeg> legs;
     for (int race : races) legs.push_back(StoredCard(race));
     const TPoolFit* today = TodayFit(t, scale);
