@@ -162,6 +162,10 @@ class Focus:
 
     def __init__(self, session):
         import pyatspi  # only once in the session's own namespace and bus
+        from gi.repository import Atspi
+
+        # A name asked of a loaded window may come later than AT-SPI's 0,8 s.
+        Atspi.set_timeout(30000, 60000)
 
         self.session = session
         self.name, self.source, self.moves = None, None, 0

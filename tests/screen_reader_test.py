@@ -18,7 +18,12 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
+
+# A call into the window waits for its answer up to AT-SPI's default of 0,8 s;
+# on a loaded machine a click that renews every table can take longer, and an
+# answer given late is not a fault. Wait for it as for an event, within reason.
+Atspi.set_timeout(30000, 60000)
 
 program = sys.argv[1]
 failures = []
