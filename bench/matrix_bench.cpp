@@ -15,7 +15,7 @@
 
 namespace {
 
-TFormState SixLegExample() { return {btPick6, {"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"}, "1907864", 7}; }
+TFormState SixLegExample() { return {btPick6, {"5,75", "5,42", "75,49", "30,95", "23,14", "10,23"}, "1907864", 7, ""}; }
 
 QString Agf(int horse) { return QStringLiteral("%1%2").arg((horse - 1) / 2 + 1).arg(horse % 2 ? "" : ",5"); }
 

@@ -223,6 +223,7 @@ TBudgetTicket BuildBudgetTicket(TBetType t, std::span<const int> races, const st
     if (!result.Problems.empty()) return result;
 
     const TUInt128 one = TUInt128{*price4} * misliValue;
+    result.CombinationCost = one;
     const TUInt128 most = TUInt128{*budget4} / one;
     result.MostCombinations = most.High() != 0 ? UINT64_MAX : most.Low();
     const std::string budgetText = Money(TUInt128{*budget4}, Decimals4, decimalSeparator) + " tl";

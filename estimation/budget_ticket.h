@@ -39,6 +39,7 @@ struct TBudgetStep {
 struct TBudgetTicket {
     std::vector<std::string> Problems;     // what to change; no ticket then
     std::uint64_t MostCombinations = 0;    // what the budget buys: ⌊budget / (unit price × misli)⌋
+    TUInt128 CombinationCost;              // unit price × misli, in 0,0001 lira
     std::vector<std::vector<bool>> Marks;  // for each leg to run, Marks[h - 1] for horse h
     TTicket Ticket;                        // its figures, on the scale in force
     // The aim's best: for the most chance always proven; for a hit that pays
@@ -74,5 +75,8 @@ inline constexpr std::string_view MostProfitAim = "bedelini çıkaran isabet şa
 inline constexpr std::string_view BuildTicketCommand = "Kuponu kur";
 inline constexpr std::string_view BankoWord = "banko";
 inline constexpr std::string_view ExcludedWord = "hariç";
+// Over the card's columns, for the eye.
+inline constexpr std::string_view BankoColumn = "Banko";
+inline constexpr std::string_view ExcludedColumn = "Hariç";
 // "3 numaralı at banko", "3 numaralı at hariç".
 std::string HorseRuleName(int horse, THorseRule rule);

@@ -135,6 +135,7 @@ TTicket CalculateTicket(TBetType t, std::span<const int> races, const std::array
 
     // The cost, exactly: combinations x misli x unit price (read to 0.0001 lira).
     const auto misliValue = static_cast<std::uint64_t>(std::max(1.0, FieldValue(fkAmount, misli, decimalSeparator)));
+    ticket.Misli = misliValue;
     std::optional<std::uint64_t> price = ScaledDecimal(unitPrice, decimalSeparator, PriceDecimals4);
     if (price && *price == 0) price.reset();
     if (price) ticket.Cost = Money(TUInt128{ticket.Combinations} * misliValue * *price, PriceDecimals4, decimalSeparator);

@@ -54,6 +54,7 @@ struct TTicket {
     std::vector<std::string> Notes;     // marks that cover one another, scratched marks
     std::uint64_t Combinations = 1;     // the product of each leg's marks
     std::optional<std::string> Cost;    // combinations x unit price x misli, exactly; none until both are given
+    std::uint64_t Misli = 1;            // as read
     // Chances are masses over RunningMass: the product of each leg's running
     // AGFs, in units of 0.0001. Covered: the running horses the ticket covers.
     TWideCount CoveredMass = 1, RunningMass = 1;

@@ -34,10 +34,10 @@ constexpr std::string_view BankoMark = " (banko)";
 }  // namespace
 
 std::string WrittenTicket(TBetType t, std::string_view hippodrome, std::span<const int> races, std::span<const std::vector<bool>> marks,
-                          std::span<const std::vector<THorseRule>> rules, const TTicket& ticket, std::uint64_t misli)
+                          std::span<const std::vector<THorseRule>> rules, const TTicket& ticket)
 {
     std::string text = TurkishUpper(BetTypes[t].Caption);
-    if (!hippodrome.empty()) text += " – " + std::string(hippodrome);
+    if (!hippodrome.empty()) text += " – " + TurkishUpper(hippodrome);
     const auto legs = LegFieldsOf(t);
     for (std::size_t i = 0; i < races.size() && i < marks.size(); ++i) {
         const auto place = std::find(legs.begin(), legs.end(), races[i]) - legs.begin() + 1;
@@ -50,7 +50,7 @@ std::string WrittenTicket(TBetType t, std::string_view hippodrome, std::span<con
             first = false;
         }
     }
-    text += "\nKombinasyon " + std::to_string(ticket.Combinations) + " · Misli " + std::to_string(misli);
+    text += "\nKombinasyon " + std::to_string(ticket.Combinations) + " · Misli " + std::to_string(ticket.Misli);
     if (ticket.Cost) text += " · Bedel " + *ticket.Cost + " tl";
     return text;
 }

@@ -24,10 +24,10 @@ struct TWrittenLeg {
 
 // "ALTILI GANYAN – İSTANBUL", "5. ayak: 3, 5", "6. ayak: 1 (banko)",
 // "Kombinasyon 6 · Misli 2 · Bedel 15 tl" (the cost once the unit price is
-// given), lines joined by "\n". races[i]'s marks are marks[i] (Marks[h - 1]
-// for horse h), its rules rules[i].
+// given), lines joined by "\n", the hippodrome in capitals. races[i]'s marks
+// are marks[i] (Marks[h - 1] for horse h), its rules rules[i].
 std::string WrittenTicket(TBetType t, std::string_view hippodrome, std::span<const int> races, std::span<const std::vector<bool>> marks,
-                          std::span<const std::vector<THorseRule>> rules, const TTicket& ticket, std::uint64_t misli);
+                          std::span<const std::vector<THorseRule>> rules, const TTicket& ticket);
 
 // The legs of a ticket so written (lines that are not a leg's pass by); none
 // when no line is.

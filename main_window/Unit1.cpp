@@ -389,5 +389,5 @@ std::int32_t TForm1::DivisorAsCalculateReadsIt(TBetType t) const
 TFormState TForm1::FormState() const
 {
     const std::optional<TBetType> pool = ChosenPool();
-    return {pool, RaceTexts(), AmountText(), pool ? DivisorAsCalculateReadsIt(*pool) : 0};
+    return {pool, RaceTexts(), AmountText(), pool ? DivisorAsCalculateReadsIt(*pool) : 0, ComboBox1->Text().trimmed().toStdString()};
 }

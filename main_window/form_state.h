@@ -15,4 +15,5 @@ struct TFormState {
     std::array<std::string, 6> Races;  // races 1..6, UTF-8
     std::string Amount;
     std::int32_t Divisor = 0;  // the pool's, with the hippodrome re-read as "Hesapla" does; when Pool
+    std::string Hippodrome;    // as typed, for the ticket as bettors write it
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "leg_card.h"
 
+#include "budget_ticket.h"
+
 #include "entry_fields.h"
 #include "named_combo_box.h"
 #include "qt_text.h"
@@ -16,7 +18,7 @@
 namespace {
 
 constexpr int HorseColumns = 2;      // twelve rows of two horses: narrow enough to stand beside the main window
-constexpr int ControlsPerHorse = 5;  // number, AGF, scratched, eküri, mark
+constexpr int ControlsPerHorse = 7;  // number, AGF, scratched, eküri, mark, banko, hariç
 
 }  // namespace
 
@@ -29,7 +31,7 @@ TLegCardWidget::TLegCardWidget(int race, std::function<bool(int, int)> pasteTabl
     // itself to a screen reader, so these captions are for the eye alone.
     for (int column = 0; column < HorseColumns; ++column) {
         int at = column * ControlsPerHorse;
-        for (std::string_view caption : {HorseColumn, AgfColumn, ScratchedColumn, EkuriColumn, MarkColumn}) {
+        for (std::string_view caption : {HorseColumn, AgfColumn, ScratchedColumn, EkuriColumn, MarkColumn, BankoColumn, ExcludedColumn}) {
             auto* label = new QLabel(FromUtf8(caption), this);
             label->setAlignment(at % ControlsPerHorse == 0 ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignBottom);
             QFont small = label->font();
@@ -64,15 +66,33 @@ TLegCardWidget::TLegCardWidget(int race, std::function<bool(int, int)> pasteTabl
         auto* mark = new QCheckBox(this);
         mark->setObjectName(id("mark", horse));
         mark->setAccessibleName(FromUtf8(MarkControlName(horse)));
+        // What the budget's builder must do with the horse: mark it, or never.
+        auto* banko = new QCheckBox(this);
+        banko->setObjectName(id("banko", horse));
+        banko->setAccessibleName(FromUtf8(HorseRuleName(horse, THorseRule::Banko)));
+        auto* excluded = new QCheckBox(this);
+        excluded->setObjectName(id("excluded", horse));
+        excluded->setAccessibleName(FromUtf8(HorseRuleName(horse, THorseRule::Excluded)));
         HorseGrid->addWidget(label, row, column);
         HorseGrid->addWidget(field, row, column + 1);
         HorseGrid->addWidget(scratched, row, column + 2, Qt::AlignHCenter);
         HorseGrid->addWidget(ekuri, row, column + 3);
         HorseGrid->addWidget(mark, row, column + 4, Qt::AlignHCenter);
+        HorseGrid->addWidget(banko, row, column + 5, Qt::AlignHCenter);
+        HorseGrid->addWidget(excluded, row, column + 6, Qt::AlignHCenter);
         fields_.push_back(field);
         scratched_.push_back(scratched);
         ekuris_.push_back(ekuri);
         marks_.push_back(mark);
+        bankos_.push_back(banko);
+        excluded_.push_back(excluded);
+        // A horse is a banko or left out, not both.
+        connect(banko, &QCheckBox::toggled, excluded, [excluded](bool on) {
+            if (on) excluded->setChecked(false);
+        });
+        connect(excluded, &QCheckBox::toggled, banko, [banko](bool on) {
+            if (on) banko->setChecked(false);
+        });
         connect(field, &QLineEdit::textChanged, this, [this] {
             ShowAllHorses();
             emit Changed(false);
@@ -125,7 +145,8 @@ QCheckBox* TLegCardWidget::MarkBox(int horse) const { return marks_.at(static_ca
 std::vector<QWidget*> TLegCardWidget::TabChain() const
 {
     std::vector<QWidget*> chain;
-    for (std::size_t i = 0; i < fields_.size(); ++i) chain.insert(chain.end(), {fields_[i], scratched_[i], ekuris_[i], marks_[i]});
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        chain.insert(chain.end(), {fields_[i], scratched_[i], ekuris_[i], marks_[i], bankos_[i], excluded_[i]});
     chain.insert(chain.end(), {AllHorses, Substitute});
     return chain;
 }
@@ -140,6 +161,24 @@ TTicketLeg TLegCardWidget::Card() const
     return leg;
 }
 
+std::vector<THorseRule> TLegCardWidget::Rules() const
+{
+    std::vector<THorseRule> rules;
+    for (std::size_t i = 0; i < bankos_.size(); ++i)
+        rules.push_back(bankos_[i]->isChecked() ? THorseRule::Banko : excluded_[i]->isChecked() ? THorseRule::Excluded : THorseRule::Free);
+    return rules;
+}
+
+void TLegCardWidget::SetMarks(const std::vector<bool>& marks)
+{
+    {
+        const QSignalBlocker quiet(this);
+        for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i]->setChecked(i < marks.size() && marks[i]);
+    }
+    ShowAllHorses();
+    emit Changed(true);
+}
+
 void TLegCardWidget::Show(int defaultSubstitute) { Substitute->setItemText(0, FromUtf8(DefaultSubstituteChoice(defaultSubstitute))); }
 
 void TLegCardWidget::Clear()
@@ -151,6 +190,8 @@ void TLegCardWidget::Clear()
             scratched_[i]->setChecked(false);
             ekuris_[i]->setCurrentIndex(0);
             marks_[i]->setChecked(false);
+            bankos_[i]->setChecked(false);
+            excluded_[i]->setChecked(false);
         }
         Substitute->setCurrentIndex(0);
     }

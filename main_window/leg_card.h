@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Why: every leg still to run has the same race card: per horse its AGF,
-// scratched box, eküri and the ticket's mark, "Tüm atlar", and the leg's
+// scratched box, eküri, the ticket's mark and what the budget's builder must
+// do with it (banko, hariç), "Tüm atlar", and the leg's
 // substitute (LegCard.ui). This one class makes it, once per race, for the
 // horse table, the matrix and the ticket alike.
 #include "ui_LegCard.h"
 
+#include "budget_ticket.h"
 #include "ticket.h"
 
 #include <QGroupBox>
@@ -32,6 +34,12 @@ public:
     QCheckBox* ScratchedBox(int horse) const;
     QComboBox* EkuriChooser(int horse) const;
     QCheckBox* MarkBox(int horse) const;
+    QCheckBox* BankoBox(int horse) const { return bankos_.at(static_cast<std::size_t>(horse - 1)); }
+    QCheckBox* ExcludedBox(int horse) const { return excluded_.at(static_cast<std::size_t>(horse - 1)); }
+    // Each horse's banko or hariç, for the budget's builder.
+    std::vector<THorseRule> Rules() const;
+    // The ticket's marks set at once (Marks[h - 1] for horse h), told as one change.
+    void SetMarks(const std::vector<bool>& marks);
     // Its controls in reading order, each horse's together, for the window's tab order.
     std::vector<QWidget*> TabChain() const;
 
@@ -58,4 +66,6 @@ private:
     std::vector<QCheckBox*> scratched_;
     std::vector<QComboBox*> ekuris_;
     std::vector<QCheckBox*> marks_;
+    std::vector<QCheckBox*> bankos_;
+    std::vector<QCheckBox*> excluded_;
 };

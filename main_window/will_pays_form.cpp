@@ -3,6 +3,7 @@
 
 #include "accessible_factory.h"
 #include "announcer.h"
+#include "budget_section.h"
 #include "design_palette.h"
 #include "entry_fields.h"
 #include "leg_card.h"
@@ -158,6 +159,12 @@ TWillPaysForm::TWillPaysForm(QWidget* owner, TFormState state, TRealResults* res
     ChartTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ChartTable->verticalHeader()->setDefaultSectionSize(Table->verticalHeader()->defaultSectionSize());
     ChartTable->setAccessibleName(FromUtf8(::ChartTitle));
+    budget_ = new TBudgetSection(TicketContent);
+    budget_->setObjectName(QStringLiteral("BudgetSection"));
+    TicketContentLayout->insertWidget(TicketContentLayout->indexOf(TicketGroup) + 1, budget_);
+    connect(budget_->BuildTicket, &QPushButton::clicked, this, &TWillPaysForm::BuildBudget);
+    connect(budget_->Undo, &QPushButton::clicked, this, &TWillPaysForm::UndoBudget);
+    connect(budget_->CopyTicket, &QPushButton::clicked, this, &TWillPaysForm::CopyTicket);
 
     connect(LegCount, &QComboBox::activated, this, &TWillPaysForm::Refresh);
     connect(OpenLeg, &QComboBox::activated, this, [this] {
@@ -338,6 +345,7 @@ void TWillPaysForm::Refresh()
         return std::find(leg.Marks.begin(), leg.Marks.end(), true) != leg.Marks.end();
     });
     ShowTicket(ticket, marked);
+    shownTicket_ = ticket;
     if (one) {
         const TWillPays table =
             CalculateWillPays(*pool, open_[0], state_.Races, state_.Amount, state_.Divisor, legs[0].Card, separator, today);

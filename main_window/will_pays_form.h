@@ -17,9 +17,12 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class TAnnouncer;
+class TBudgetSection;
 class TLegCardWidget;
 class TRealResults;
 
@@ -48,6 +51,13 @@ private:
     void ShowPairs(const TPairPays& matrix);
     void ShowTicket(const TTicket& ticket, bool marked);
     bool PasteTable(int race, int horse);
+    // The ticket for a budget (will_pays_budget.cpp): built into the marks,
+    // the marks before it restored, the ticket copied as bettors write it.
+    void BuildBudget();
+    void UndoBudget();
+    void CopyTicket();
+    std::string WrittenNow() const;
+    void SetMarks(const std::vector<std::pair<int, std::vector<bool>>>& marks);
     void CardChanged(bool mark);
 
     // The pool's fit from real results when that scale is chosen and known; else none, and the rule's figures.
@@ -59,7 +69,11 @@ private:
     std::vector<int> open_;                   // the legs to run
     std::array<std::vector<int>, 6> chosen_;  // the legs last chosen when 1 .. 6 run; empty: the pool's last
     QString shownProblems_;
-    TAnnouncer* announcer_ = nullptr;  // tells a screen reader what a paste did, and the ticket's cost and chance
+    TAnnouncer* announcer_ = nullptr;
+    TBudgetSection* budget_ = nullptr;
+    // The marks of the legs to run before each "Kuponu kur", the last last.
+    std::vector<std::vector<std::pair<int, std::vector<bool>>>> undo_;
+    TTicket shownTicket_;  // tells a screen reader what a paste did, and the ticket's cost and chance
     std::optional<TBetType> shownPool_;
     int shownCount_ = 0;
     bool announceTicket_ = false;  // a mark changed: the ticket's figures are told

@@ -2,6 +2,7 @@
 // The ticket for a budget: hand-worked cards, the lines that say what to
 // change, and random small cards against every ticket the budget buys,
 // covered as the race-day rules say (worked here, apart from the builder).
+#include "budget_report.h"
 #include "budget_ticket.h"
 #include "ticket_text.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -438,7 +440,7 @@ TEST(BudgetTicket, TheTicketAsBettorsWriteItReadsBackToTheSameMarks)
     ASSERT_TRUE(built.Problems.empty());
     std::vector<std::vector<THorseRule>> rules;
     for (const TBudgetLeg& leg : legs) rules.push_back(leg.Rules);
-    const std::string text = WrittenTicket(btPick6, "İSTANBUL", ThreeLegs, built.Marks, rules, built.Ticket, 2);
+    const std::string text = WrittenTicket(btPick6, "İstanbul", ThreeLegs, built.Marks, rules, built.Ticket);
     EXPECT_EQ(text, "ALTILI GANYAN – İSTANBUL\n4. ayak: 1, 2\n5. ayak: 1, 2, 3\n6. ayak: 1 (banko)\nKombinasyon 6 · Misli 2 · Bedel 12 tl");
     const auto read = ReadWrittenTicket(text);
     ASSERT_TRUE(read);
@@ -450,7 +452,7 @@ TEST(BudgetTicket, TheTicketAsBettorsWriteItReadsBackToTheSameMarks)
     EXPECT_EQ((*read)[2].Bankos, std::vector<int>{1});
     // The four-leg pool numbers its legs from its first race, the third: race 5 is its 3rd leg.
     const std::array two{5, 6};
-    EXPECT_EQ(WrittenTicket(btPick4, "", two, std::vector<std::vector<bool>>{built.Marks[1], built.Marks[2]}, {}, built.Ticket, 1)
+    EXPECT_EQ(WrittenTicket(btPick4, "", two, std::vector<std::vector<bool>>{built.Marks[1], built.Marks[2]}, {}, built.Ticket)
                   .starts_with("DÖRTLÜ GANYAN\n3. ayak: 1, 2, 3\n4. ayak: 1\n"),
               true);
     // Texts that are not a ticket's legs read as none, or lose only their broken lines.
@@ -459,4 +461,76 @@ TEST(BudgetTicket, TheTicketAsBettorsWriteItReadsBackToTheSameMarks)
     EXPECT_FALSE(ReadWrittenTicket("1. ayak: 25"));
     EXPECT_FALSE(ReadWrittenTicket("x. ayak: 1"));
     EXPECT_EQ(ReadWrittenTicket("1. ayak: 3, x\r\n2. ayak: 7\r\n")->size(), 1u);
+}
+
+// The three cards above at 7,99 lira: 7 combinations, so the 2 x 3 x 1 step of 0,648.
+// The curve's table reads it at 1, 2, 5, 10 and 20 combinations and all 24,
+// the budget's 7 among them: 0,18 0,315 0,504 (the step of 4) 0,648 0,81
+// (of 9) 0,9 (of 12) and 1. On the log axis 7 of 24 lies at ln 7 / ln 24.
+TEST(BudgetReport, TheVerdictAndTheCurveAsReadAndDrawn)
+{
+    const TBudgetTicket built = Build(ThreeCards, "7,99");
+    const TBudgetReport report = ReportBudget(built, TBudgetAim::MostChance, ",");
+    EXPECT_EQ(report.Verdict, "En yüksek isabet şansı (AGF'ye göre) %64,8: bu bütçeyle bundan yükseği yok.");
+    EXPECT_EQ(report.BudgetLabel, "Bütçeyle 7 kombinasyon (7 tl): %64,8");
+    EXPECT_NEAR(report.Budget.At, std::log(7.0) / std::log(24.0), 1e-12);
+    EXPECT_NEAR(report.Budget.Share, 0.648, 1e-12);
+    std::vector<std::vector<std::string>> rows;
+    for (const TBudgetCurveRow& row : report.Rows) rows.push_back({row.Combinations, row.Cost, row.Chance, row.Chosen ? "*" : ""});
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "1 tl", "%18", ""},
+                                                           {"2", "2 tl", "%31,5", ""},
+                                                           {"5", "5 tl", "%50,4", ""},
+                                                           {"7", "7 tl", "%64,8", "*"},
+                                                           {"10", "10 tl", "%81", ""},
+                                                           {"20", "20 tl", "%90", ""},
+                                                           {"24", "24 tl", "%100", ""}}));
+    ASSERT_EQ(report.Points.size(), 9u);
+    EXPECT_EQ(report.Points.front().At, 0);
+    EXPECT_NEAR(report.Points[4].At, std::log(6.0) / std::log(24.0), 1e-12);
+    EXPECT_NEAR(report.Points[4].Share, 0.648, 1e-12);
+    EXPECT_EQ(report.Points.back().At, 1);
+    ASSERT_EQ(report.XTicks.size(), 3u);
+    EXPECT_EQ(report.XTicks[1].Label, "10 tl");
+    EXPECT_NEAR(report.XTicks[1].At, std::log(10.0) / std::log(24.0), 1e-12);
+    EXPECT_EQ(report.XTicks[2].Label, "24 tl");
+    EXPECT_EQ(report.XTicks[2].At, 1);
+    // Every horse free, so the curve reaches 100 %, its axis's top.
+    EXPECT_EQ(report.YTicks.back().Label, "%100");
+    EXPECT_NEAR(report.Points[4].Height, 0.648, 1e-12);
+    // A price of 2,5 and misli 2: one combination costs 5 lira, so 40 lira buy 8.
+    const TBudgetTicket dear =
+        BuildBudgetTicket(btPick6, ThreeLegs, SixLegExample, "1907864", 7, ThreeCards, "2,5", "2", "40", TBudgetAim::MostChance, ",");
+    EXPECT_EQ(ReportBudget(dear, TBudgetAim::MostChance, ",").BudgetLabel, "Bütçeyle 8 kombinasyon (40 tl): %72");
+    // The sixth leg's 90 left out: at most 0,1 of the chance, so the axis ends at 10 %, in quarters.
+    std::vector<TBudgetLeg> without = ThreeCards;
+    without[2].Rules = {THorseRule::Excluded};
+    const TBudgetReport low = ReportBudget(Build(without, "6"), TBudgetAim::MostChance, ",");
+    std::vector<std::string> quarters;
+    for (const TBudgetTick& tick : low.YTicks) quarters.push_back(tick.Label);
+    EXPECT_EQ(quarters, (std::vector<std::string>{"%0", "%2,5", "%5", "%7,5", "%10"}));
+    EXPECT_NEAR(low.Points.back().Height, 1, 1e-12);
+    // No ticket, no report.
+    EXPECT_TRUE(ReportBudget(Build(ThreeCards, "0,5"), TBudgetAim::MostChance, ",").Verdict.empty());
+}
+
+// A hit that pays its cost, proven or bounded: 8,1 % reached of at most 9,3 %, 1,2 points apart.
+TEST(BudgetReport, AHitThatPaysItsCostSaysHowFarFromTheBestItMayBe)
+{
+    TBudgetTicket built = Build(ThreeCards, "6");
+    built.Ticket.RunningMass = 1000;
+    built.Ticket.ProfitMass = TWideCount{81};
+    built.Bound = 93;
+    built.Proven = false;
+    EXPECT_EQ(ReportBudget(built, TBudgetAim::MostProfit, ",").Verdict,
+              "Bedelini çıkaran isabet şansı (AGF'ye göre) %8,1; bu bütçeyle en iyisi en çok %9,3 olabilir (fark en çok 1,2 puan).");
+    built.Proven = true;
+    EXPECT_EQ(ReportBudget(built, TBudgetAim::MostProfit, ",").Verdict,
+              "Bedelini çıkaran isabet şansı (AGF'ye göre) %8,1: bu bütçeyle bundan yükseği yok.");
+}
+
+TEST(BudgetReport, WhatKuponuKurDidInOneLine)
+{
+    EXPECT_EQ(TicketNotice(TicketBuiltNotice,
+                           "ALTILI GANYAN – İSTANBUL\n4. ayak: 1, 2\n6. ayak: 1 (banko)\nKombinasyon 6 · Misli 2 · Bedel 12 tl"),
+              "Kupon kuruldu: 4. ayak: 1, 2; 6. ayak: 1 (banko); Kombinasyon 6 · Misli 2 · Bedel 12 tl.");
 }

@@ -344,18 +344,21 @@ private slots:
         tab();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->MarkBox(1)));  // the ticket's mark
         tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->BankoBox(1)));  // the budget's rules
+        tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->ExcludedBox(1)));
+        const auto past = [&](int controls) {
+            for (int i = 0; i < controls; ++i) tab();
+        };
+        tab();
         QTest::keyClicks(QApplication::focusWidget(), "10,23");
-        tab();
-        tab();
+        past(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // the eküri chosen by its number
-        tab();
-        tab();
+        past(4);
         QTest::keyClicks(QApplication::focusWidget(), "4,5");
-        tab();
-        tab();
+        past(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-        tab();
-        tab();
+        past(4);
         QTest::keyClicks(QApplication::focusWidget(), "5");
         tab();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->ScratchedBox(4)));
@@ -607,7 +610,7 @@ private slots:
         // The last unit price typed is there at the next start.
         QWidget owner;
         TRealResults results;
-        TWillPaysForm next(&owner, {btPick6, {}, "", 7}, &results);
+        TWillPaysForm next(&owner, {btPick6, {}, "", 7, ""}, &results);
         QCOMPARE(next.UnitPrice->Text(), QString("1,25"));
         QCOMPARE(next.Misli->Text(), QString("1"));
         // A price cleared stays cleared: in the window opened again, and at the next start.
@@ -621,7 +624,7 @@ private slots:
         QVERIFY(again && QTest::qWaitForWindowExposed(again));
         QCOMPARE(again->UnitPrice->Text(), QString());
         QCOMPARE(again->CostValue->text(), QString("birim fiyat girilmedi"));
-        TWillPaysForm restarted(&owner, {btPick6, {}, "", 7}, &results);
+        TWillPaysForm restarted(&owner, {btPick6, {}, "", 7, ""}, &results);
         QCOMPARE(restarted.UnitPrice->Text(), QString());
     }
 

@@ -31,6 +31,7 @@ add_window_test(example_clear_hippodrome_test)
 add_window_test(random_input_window_test)
 add_window_test(keyboard_and_theme_test)
 add_window_test(will_pays_window_test)
+add_window_test(budget_window_test)
 add_window_test(real_results_window_test)
 target_compile_definitions(real_results_window_test PRIVATE ${ESTIMATION_TEST_DATA})
 
