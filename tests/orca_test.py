@@ -9,12 +9,14 @@ Orca speaks in Turkish into a file. The test plays the six-leg example by
 keys and checks what is spoken: each field once with its name and whole
 value, nothing about its selection when it is left, both results and the
 estimate from real results right after Return on "Hesapla", and the message
-when a field is empty. Each key that
+when a field is empty; then the horse table's choosers, and the ticket for
+a budget: the budget typed, "Kuponu kur" and Ctrl+Z heard. Each key that
 moves the focus is followed by the focus event on the accessibility bus and
 then by the speech it brings, not by a fixed wait. It runs in a PID
 namespace of its own (see orca_session.py), so it leaves every other Orca
 alone, and ends every process it starts by its id.
 """
+import re
 import subprocess
 import sys
 import time
@@ -95,6 +97,28 @@ def main():
           "a horse's eküri chooser is heard with its choice, yok", said)
     said = session.key("Down", until=alone("1"))
     check(alone("1")(" | ".join(said)), "an arrow key puts the horse in eküri 1, and 1 is heard", said)
+
+    # The ticket for a budget over the sixth leg alone, horses at 30 and 20:
+    # 1 lira at 1 lira a combination buys horse 1, 60 % of the chance; heard
+    # as built, then Ctrl+Z and the marks before it (none) heard back. The
+    # budget's section comes last in the window: Shift+Tab from the top.
+    tab_until("Koşacak ayak sayısı", key="shift+Tab")
+    session.key("Up", until=alone("1"))
+    tab_until("1 numaralı at AGF")
+    session.type("30")
+    tab_until("2 numaralı at AGF")
+    session.type("20")
+    tab_until("Koşacak ayak sayısı", key="shift+Tab")
+    tab_until("Birim fiyat", key="shift+Tab")
+    session.type("1")
+    tab_until("Bütçe")
+    session.type("1")
+    tab_until("Kuponu kur")
+    said = session.key("Return", until="Kupon kuruldu")
+    check(re.search(r"Kupon kuruldu.*6\W*ayak\W*1.*Kombinasyon 1.*isabet şansı", " | ".join(said)),
+          "\"Kuponu kur\": the new marks, the cost and the chance are heard", said)
+    said = session.key("ctrl+z", until="geri alındı")
+    check("İşaretler geri alındı" in " | ".join(said), "Ctrl+Z: the marks as they were are heard", said)
 
 
 try:

@@ -9,6 +9,7 @@ import { HippodromeBox } from "./hippodrome_box.js";
 import { RealResults } from "./real_results.js";
 import { RealResultsView } from "./real_results_view.js";
 import { SavedForm } from "./saved_form.js";
+import { linkOf, readLink } from "./share_link.js";
 import { WillPays } from "./will_pays.js";
 
 const byId = (id) => document.getElementById(id);
@@ -112,7 +113,8 @@ async function start() {
     notKept: real.notKept,
     changed: () => resultsChanged() });
   const willPays = new WillPays({ rules, core, separator, read, changed: keep, opened: (open) => saved.saveOpen(open),
-    scale: saved.loadScale(), scaled: (scale) => saved.saveScale(scale), basis: (pool) => results.basis(pool) });
+    scale: saved.loadScale(), scaled: (scale) => saved.saveScale(scale), basis: (pool) => results.basis(pool),
+    link: () => location.href.split("#")[0] + linkOf({ ...read(), ...willPays.state }) });
   const resultsView = new RealResultsView({ texts: real, results, core, separator, pools: rules.pools.map((pool) => pool.caption) });
   // The form's fields; the tables' own refresh them.
   document.addEventListener("input", (event) => {
@@ -257,16 +259,13 @@ async function start() {
   });
   byId("Form1").addEventListener("submit", (event) => event.preventDefault());
 
-  // What the user did before the core arrived (a hippodrome name typed by
-  // hand, a pool chosen) holds; when nothing was done, what was kept from
-  // the last visit comes back.
-  const kept = chosenPool() < 0 && box.text === rules.hippodromes[0] ? saved.load() : null;
-  if (kept) {
+  // A state (kept from the last visit, or a link's) put back into the page.
+  function restore(kept) {
     restoring = true;
-    if (kept.pool >= 0) {
-      selectors[kept.pool].checked = true;
-      selectPool(kept.pool);
-    }
+    selectors.forEach((radio, index) => {
+      radio.checked = index === kept.pool;
+    });
+    if (kept.pool >= 0) selectPool(kept.pool);
     clear.disabled = false;  // so that what came back can be cleared
     raceFields.forEach((field, i) => {
       if (!field.disabled) field.value = kept.races[i];
@@ -275,13 +274,68 @@ async function start() {
     box.restore(kept.hippodrome);
     poolDivisor = kept.poolDivisor;
     willPays.state = kept;
+    restoring = false;
+  }
+
+  // What the user did before the core arrived (a hippodrome name typed by
+  // hand, a pool chosen) holds; when nothing was done, what was kept from
+  // the last visit comes back.
+  const kept = chosenPool() < 0 && box.text === rules.hippodromes[0] ? saved.load() : null;
+  if (kept) {
+    restore(kept);
     // A state kept by the page's earlier version says whether the tables were in use.
     if (saved.loadOpen() && !willPays.opened) willPays.open(true);
-    restoring = false;
   } else {
     if (box.text !== rules.hippodromes[0]) box.editedByHand();
     if (chosenPool() >= 0) selectPool(chosenPool());
   }
+
+  // A link's card and ticket: taken at once into a page that holds nothing
+  // else, asked for before it replaces what the page holds; a damaged link
+  // is refused whole, with its line. The address loses the link either way,
+  // so that a reload does not ask again.
+  const linkTexts = rules.budget;
+  const linkLine = byId("linkLine");
+  const question = byId("linkQuestion");
+  byId("linkAsk").textContent = linkTexts.linkAsk;
+  byId("openLink").textContent = linkTexts.openLink;
+  byId("keepPage").textContent = linkTexts.keepPage;
+  const take = (state) => {
+    restore(state);
+    if (!willPays.opened) willPays.open(true);
+    willPays.refresh();
+    saved.save({ ...read(), ...willPays.state });
+  };
+  function openLink() {
+    const linked = readLink(location.hash, rules.willPays.maxHorses, rules.willPays.ekuriChoices.length - 1);
+    if (!linked) return;
+    history.replaceState(null, "", location.pathname + location.search);
+    if (linked.error) {
+      linkLine.textContent = `${linkTexts[linked.error]} ${linkTexts.nothingChanged}`;
+      return;
+    }
+    const now = { ...read(), ...willPays.state };
+    const holds = saved.load() !== null && linkOf(now) !== linkOf(linked.state);
+    if (!holds) {
+      take(linked.state);
+      linkLine.textContent = linkTexts.linkOpened;
+      return;
+    }
+    question.hidden = false;
+    linkLine.textContent = "";
+    byId("openLink").focus();
+    const answer = (open) => {
+      question.hidden = true;
+      byId("openLink").onclick = byId("keepPage").onclick = null;
+      if (open) take(linked.state);
+      linkLine.textContent = open ? linkTexts.linkOpened : linkTexts.linkKept;
+      byId("willPaysToggle").focus();
+    };
+    byId("openLink").onclick = () => answer(true);
+    byId("keepPage").onclick = () => answer(false);
+  }
+  openLink();
+  addEventListener("hashchange", openLink);
   willPays.refresh();
   document.documentElement.dataset.ready = "true";
 }

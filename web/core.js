@@ -69,6 +69,14 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
       return json("altili_budget_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N, S, N],
         [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale]);
     },
+    // The ticket of the cards' marks as bettors write it (text) and its line (notice): what 0 copied, 1 restored.
+    writtenTicket: (pool, open, cards, rules, races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale, what) => {
+      setCards(open, cards);
+      for (const race of open) rules[race - 1].forEach((rule, i) => call("altili_set_horse_rule", null, [N, N, N], [race, i + 1, rule]));
+      const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
+      return json("altili_written_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N, N],
+        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale, what]);
+    },
     // The real pools learned from, for today: the project's table and the added ones, as CSV.
     // A model learned beforehand, taken in place of learning (null: not taken).
     useModel: (text, date = new Date()) =>

@@ -151,7 +151,8 @@ ALTILI_EXPORT const char* altili_rules(const char* decimalSeparator)
             ",\"picturePool\":" + Json(PicturePoolCaption) + ",\"drawing\":" + Json(PictureDrawingWord) + ",\"notKept\":" + Json(NotKept) +
             ",\"todayCaption\":" + Json(TodayCaption) + ",\"none\":" + Json(NoRealResultsMessage) +
             ",\"scaleCaption\":" + Json(ScaleCaption) + ",\"realScale\":" + Json(RealScale) + ",\"ruleScale\":" + Json(RuleScale) +
-            ",\"ruleScaleNote\":" + Json(RuleScaleNote) + "}}";
+            ",\"ruleScaleNote\":" + Json(RuleScaleNote) + "}";
+    json += ",\"budget\":" + BudgetRulesJson() + "}";
     return Answer(std::move(json));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <string>
 // Why: the one door between the web page and the C++ core (see core_bindings.cpp).
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -64,11 +65,21 @@ void altili_set_horse_rule(int race, int horse, int rule);
 // card and rules: JSON with problems, mostCombinations, then (with a ticket)
 // marks (race, horses), proven, chance (percent, value), profit (when the
 // returns are known), bound and curve (combinations, percent, value).
-// aim 1: a hit that pays its cost; scale 1: real results' returns.
+// aim 1: a hit that pays its cost; scale 1: real results' returns. With a
+// ticket also what the window shows of it: verdict, points ([at, height]),
+// xTicks and yTicks (at, label), budgetPoint, budgetLabel, curveName, rows
+// (combinations, cost, chance, chosen), and the ticket as bettors write it
+// (written) with the line that tells it was built (notice).
 const char* altili_budget_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
                                  const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
                                  const char* unitPrice, const char* misli, const char* budget, int aim, const char* decimalSeparator,
                                  int scale);
+// The ticket of the cards' marks as bettors write it (text) and the line that
+// tells it (notice): what 0, it was copied; 1, the marks were restored.
+const char* altili_written_ticket(int pool, int openRaces, const char* race1, const char* race2, const char* race3, const char* race4,
+                                  const char* race5, const char* race6, const char* amount, const char* hippodrome, int poolDivisor,
+                                  const char* unitPrice, const char* misli, const char* decimalSeparator, int scale, int what);
+
 // ---- Real results (real_results_bindings.cpp) ----
 // The real pools the estimate learns from, as CSV: the project's table and
 // the added ones (the page's own list), learned for the day given. JSON with
@@ -99,3 +110,6 @@ const char* altili_spread_table(const char* pasted, int firstHorse, int legs);
 // A text pasted into horse firstHorse's field: JSON {spread, texts, dropped, notice}.
 const char* altili_spread_paste(const char* pasted, int firstHorse);
 }
+
+// The texts of the ticket for a budget and of the page's link, for altili_rules.
+std::string BudgetRulesJson();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // One race's card, for the horse table and the ticket alike, made when its
 // leg is first shown: per horse its number, AGF field, scratched box, eküri
-// chooser and the ticket's mark, each named for a screen reader by the horse
-// and what it is; "Tüm atlar"; the leg's substitute. What is done goes into
+// chooser, the ticket's mark and what the budget's builder must do with it
+// (banko, hariç), each named for a screen reader by the horse and what it
+// is; "Tüm atlar"; the leg's substitute. What is done goes into
 // the card it was given (the page keeps it and the core reads it), then to
 // `changed`.
 import { RACE } from "./core.js";
@@ -23,7 +24,8 @@ export const element = (tag, props = {}, ...children) => {
 const MOST_COLUMNS = 4;
 
 export class LegCard {
-  // card: { substitute, horses: [{ agf, scratched, ekuri, marked }] }, this race's;
+  // card: { substitute, horses: [{ agf, scratched, ekuri, marked, rule }] }, this race's
+  // (rule 0 free, 1 banko, 2 hariç);
   // changed(mark, notice): after every change (mark: a mark changed; notice:
   // what a paste did, "" once a field is typed into); pasted(event, horse): a
   // paste into a horse's field, true when the page took it.
@@ -35,13 +37,16 @@ export class LegCard {
 
     this.legend = element("legend", { className: "caption" });
     const key = () => element("div", { className: "horse-key", "aria-hidden": "true" },
-      ...[texts.horse, texts.agf, texts.scratched, texts.ekuri, rules.ticket.markColumn].map((text) => element("span", { textContent: text })));
+      ...[texts.horse, texts.agf, texts.scratched, texts.ekuri, rules.ticket.markColumn, rules.budget.bankoColumn, rules.budget.excludedColumn]
+        .map((text) => element("span", { textContent: text })));
     const grid = element("div", { className: "horse-fields" }, ...Array.from({ length: MOST_COLUMNS }, key));
     this.rows = [];
     this.fields = [];
     this.scratched = [];
     this.ekuris = [];
     this.marks = [];
+    this.bankos = [];
+    this.excluded = [];
     will.horseNames.forEach((names, i) => {
       const horse = i + 1;
       const field = element("input", { id: id("horse", horse), maxLength: rules.fields.race.maxLength, inputMode: "decimal", autocomplete: "off" });
@@ -52,7 +57,10 @@ export class LegCard {
       const ekuri = element("select", { id: id("ekuri", horse), autocomplete: "off", "aria-label": names.ekuri },
         ...will.ekuriChoices.map((choice, e) => new Option(choice, String(e))));
       const mark = box("mark", names.mark);
-      const row = element("div", { className: "horse" }, label, field, scratched, ekuri, mark);
+      const ruleNames = rules.budget.horseNames[i];
+      const banko = box("banko", ruleNames.banko);
+      const excluded = box("excluded", ruleNames.excluded);
+      const row = element("div", { className: "horse" }, label, field, scratched, ekuri, mark, banko, excluded);
       guardTyping(field, RACE, core, separator);
       field.addEventListener("input", () => {
         this.horse(i).agf = field.value;
@@ -74,11 +82,21 @@ export class LegCard {
         this.horse(i).marked = mark.checked;
         changed(true);
       });
+      // A horse is a banko or left out, not both.
+      for (const [control, rule] of [[banko, 1], [excluded, 2]]) {
+        control.addEventListener("change", () => {
+          this.horse(i).rule = control.checked ? rule : 0;
+          this.sync();
+          changed(false);
+        });
+      }
       this.rows.push(row);
       this.fields.push(field);
       this.scratched.push(scratched);
       this.ekuris.push(ekuri);
       this.marks.push(mark);
+      this.bankos.push(banko);
+      this.excluded.push(excluded);
       grid.append(row);
     });
 
@@ -133,11 +151,13 @@ export class LegCard {
     const set = (control, property, value) => {
       if (control[property] !== value) control[property] = value;
     };
-    this.card.horses.forEach(({ agf, scratched, ekuri, marked }, i) => {
+    this.card.horses.forEach(({ agf, scratched, ekuri, marked, rule }, i) => {
       set(this.fields[i], "value", agf);
       set(this.scratched[i], "checked", scratched);
       set(this.ekuris[i], "value", String(ekuri));
       set(this.marks[i], "checked", marked);
+      set(this.bankos[i], "checked", rule === 1);
+      set(this.excluded[i], "checked", rule === 2);
       this.rows[i].classList.toggle("scratched", scratched);
     });
     set(this.substitute, "value", String(this.card.substitute));

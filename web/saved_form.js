@@ -2,11 +2,12 @@
 // What the bettor typed, kept in the browser's storage so that a reload (a
 // phone discarding a background tab, a closed tab opened again) loses
 // nothing. A state from another version of the page, or a damaged one, is
-// ignored: the page then starts as new. The one version before this one,
-// which kept one or two open legs' cards, is read into the cards of their
-// races.
+// ignored: the page then starts as new. The versions before this one are
+// taken up: the first kept one or two open legs' cards, read into the cards
+// of their races; the second had no budget, and no horse a banko or hariç.
+// A link's state is outside input, checked as strictly (validState).
 const KEY = "altili-ne-verir.form";
-const VERSION = 2;
+export const VERSION = 3;
 // Whether the horse tables were open: how the bettor likes the page, kept
 // apart from what was typed, so that "Temizle" leaves it.
 const OPEN_KEY = "altili-ne-verir.tables";
@@ -19,28 +20,38 @@ const isWhole = (value, lo, hi) => Number.isInteger(value) && value >= lo && val
 const isObject = (value) => value !== null && typeof value === "object";
 const isRaces = (races) => Array.isArray(races) && races.length <= 6 && races.every((race) => isWhole(race, 1, 6));
 
-// A horse as the first version kept it, or with the ticket's mark too.
-const isHorse = (h, maxEkuris, marks) => isObject(h) && isText(h.agf) && typeof h.scratched === "boolean" && isWhole(h.ekuri, 0, maxEkuris) &&
-  (!marks || typeof h.marked === "boolean");
-const isCard = (card, maxHorses, maxEkuris, marks = true) => isObject(card) && isWhole(card.substitute, 0, maxHorses) &&
-  Array.isArray(card.horses) && card.horses.length === maxHorses && card.horses.every((h) => isHorse(h, maxEkuris, marks));
+// A horse as the first version kept it, with the ticket's mark too (the
+// second), and with the budget's banko or hariç (this one: rule 0, 1 or 2).
+const isHorse = (h, maxEkuris, version) => isObject(h) && isText(h.agf) && typeof h.scratched === "boolean" && isWhole(h.ekuri, 0, maxEkuris) &&
+  (version < 2 || typeof h.marked === "boolean") && (version < 3 || isWhole(h.rule, 0, 2));
+const isCard = (card, maxHorses, maxEkuris, version = VERSION) => isObject(card) && isWhole(card.substitute, 0, maxHorses) &&
+  Array.isArray(card.horses) && card.horses.length === maxHorses && card.horses.every((h) => isHorse(h, maxEkuris, version));
 
 const isForm = (state) => isWhole(state.pool, -1, 3) && Array.isArray(state.races) && state.races.length === 6 && state.races.every(isText) &&
   isText(state.amount) && isText(state.hippodrome) && isWhole(state.poolDivisor, 0, 1000);
 
-function valid(state, maxHorses, maxEkuris) {
-  return isObject(state) && state.version === VERSION && isForm(state) && isWhole(state.legCount, 1, 6) && Array.isArray(state.chosen) && state.chosen.length <= 6 &&
+function valid(state, maxHorses, maxEkuris, version = VERSION) {
+  return isObject(state) && state.version === version && isForm(state) && isWhole(state.legCount, 1, 6) && Array.isArray(state.chosen) && state.chosen.length <= 6 &&
     state.chosen.every((races) => races === null || isRaces(races)) && isWhole(state.tab, 0, 6) &&
-    Array.isArray(state.cards) && state.cards.length === 6 && state.cards.every((card) => isCard(card, maxHorses, maxEkuris)) &&
-    isText(state.unitPrice) && isText(state.misli);
+    Array.isArray(state.cards) && state.cards.length === 6 && state.cards.every((card) => isCard(card, maxHorses, maxEkuris, version)) &&
+    isText(state.unitPrice) && isText(state.misli) && (version < 3 || (isText(state.budget) && isWhole(state.aim, 0, 1)));
 }
+
+// A state of this version, every part checked.
+export const validState = (state, maxHorses, maxEkuris) => valid(state, maxHorses, maxEkuris);
+
+// The second version's state with no horse a banko or hariç, and no budget.
+const fromSecond = (state) => ({
+  ...state, version: VERSION, budget: "", aim: 0,
+  cards: state.cards.map((card) => ({ substitute: card.substitute, horses: card.horses.map((h) => ({ ...h, rule: 0 })) })),
+});
 
 function validFirst(state, maxHorses, maxEkuris) {
   return isObject(state) && state.version === 1 && isForm(state) && isWhole(state.openRace, 0, 6) &&
-    isCard(state, maxHorses, maxEkuris, false) && (state.legCount === undefined || isWhole(state.legCount, 1, 2)) &&
+    isCard(state, maxHorses, maxEkuris, 1) && (state.legCount === undefined || isWhole(state.legCount, 1, 2)) &&
     (state.openRaces === undefined || (Array.isArray(state.openRaces) && state.openRaces.length === 2 &&
       state.openRaces.every((race) => isWhole(race, 0, 6)))) &&
-    (state.second === undefined || isCard(state.second, maxHorses, maxEkuris, false));
+    (state.second === undefined || isCard(state.second, maxHorses, maxEkuris, 1));
 }
 
 export class SavedForm {
@@ -62,6 +73,7 @@ export class SavedForm {
     try {
       const state = JSON.parse(this.storage?.getItem(KEY) ?? "null");
       if (valid(state, this.maxHorses, this.maxEkuris)) return state;
+      if (valid(state, this.maxHorses, this.maxEkuris, 2)) return fromSecond(state);
       return validFirst(state, this.maxHorses, this.maxEkuris) ? this.fromFirst(state) : null;
     } catch {
       return null;
@@ -76,10 +88,12 @@ export class SavedForm {
     const pair = legs.includes(a) && legs.includes(b) && a < b ? [a, b] : legs.slice(-2);
     const single = legs.includes(state.openRace) ? state.openRace : legs.at(-1);
     const two = state.legCount === 2;
-    const empty = () => ({ substitute: 0, horses: Array.from({ length: this.maxHorses }, () => ({ agf: "", scratched: false, ekuri: 0, marked: false })) });
+    const empty = () => ({
+      substitute: 0, horses: Array.from({ length: this.maxHorses }, () => ({ agf: "", scratched: false, ekuri: 0, marked: false, rule: 0 })),
+    });
     const cards = Array.from({ length: 6 }, empty);
     const place = (race, card) => {
-      cards[race - 1] = { substitute: card.substitute, horses: card.horses.map((h) => ({ ...h, marked: false })) };
+      cards[race - 1] = { substitute: card.substitute, horses: card.horses.map((h) => ({ ...h, marked: false, rule: 0 })) };
     };
     if (state.second && pair[1] !== (two ? pair[0] : single)) place(pair[1], state.second);
     place(two ? pair[0] : single, state);
@@ -87,7 +101,7 @@ export class SavedForm {
     if (cards.some((card) => card.horses.some((h) => h.agf !== ""))) this.saveOpen(true);
     return {
       version: VERSION, pool: state.pool, races: state.races, amount: state.amount, hippodrome: state.hippodrome, poolDivisor: state.poolDivisor,
-      legCount: two ? 2 : 1, chosen: [[single], pair], tab: 0, cards, unitPrice: "", misli: "1",
+      legCount: two ? 2 : 1, chosen: [[single], pair], tab: 0, cards, unitPrice: "", misli: "1", budget: "", aim: 0,
     };
   }
 

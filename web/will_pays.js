@@ -10,6 +10,7 @@
 // reading a whole table at each keystroke would drown the typing. A paste,
 // which changes many fields at once, is announced, and so is the ticket's
 // cost and chance when a mark changes.
+import { BudgetView } from "./budget_view.js";
 import { LegCard, element } from "./leg_card.js";
 import { TicketView } from "./ticket_view.js";
 
@@ -30,7 +31,7 @@ const header = (scope, horse, name, { share, mark, className = "" } = {}) => {
 };
 
 export const emptyCard = (maxHorses) => ({
-  substitute: 0, horses: Array.from({ length: maxHorses }, () => ({ agf: "", scratched: false, ekuri: 0, marked: false })),
+  substitute: 0, horses: Array.from({ length: maxHorses }, () => ({ agf: "", scratched: false, ekuri: 0, marked: false, rule: 0 })),
 });
 
 export class WillPays {
@@ -38,15 +39,17 @@ export class WillPays {
   // changed() is told after every change, so that what was typed is kept;
   // opened(open) when the tables open or close. scale: "real" or "rule", the
   // payouts' scale, and scaled(scale) when another is chosen; basis(pool):
-  // what the estimate from real results rests on.
-  constructor({ rules, core, separator, read, changed = () => {}, opened = () => {}, scale = "real", scaled = () => {}, basis = () => "" }) {
-    Object.assign(this, { rules, core, separator, read, changed, toldOpen: opened, scale, scaled, basis });
+  // what the estimate from real results rests on; link(): the page's link.
+  constructor({ rules, core, separator, read, changed = () => {}, opened = () => {}, scale = "real", scaled = () => {}, basis = () => "",
+    link = () => "" }) {
+    Object.assign(this, { rules, core, separator, read, changed, toldOpen: opened, scale, scaled, basis, link });
     this.texts = rules.willPays.texts;
     this.cards = Array.from({ length: 6 }, () => emptyCard(rules.willPays.maxHorses));
     this.legCount = 1;
     this.chosen = [];  // chosen[k - 1]: the races last chosen to run when k run; none: the pool's last k
     this.tab = 0;  // the race whose card is on show when several legs run; 0: the first
     this.ticketState = { unitPrice: "", misli: "1" };
+    this.budgetState = { budget: "", aim: 0 };
     this.legCards = new Map();  // race: its card's controls, once shown
     this.panelOf = new Map();  // race: the panel its card is shown in
     this.shown = null;  // the answers on show, so unchanged tables are not rebuilt
@@ -72,16 +75,19 @@ export class WillPays {
   // What is kept of the cards and the ticket between visits.
   get state() {
     const ticket = this.ticketView ? this.ticketView.state : this.ticketState;
-    return { legCount: this.legCount, chosen: this.chosen, tab: this.tab, cards: this.cards, ...ticket };
+    const budget = this.budgetView ? this.budgetView.state : this.budgetState;
+    return { legCount: this.legCount, chosen: this.chosen, tab: this.tab, cards: this.cards, ...ticket, ...budget };
   }
 
-  set state({ legCount = 1, chosen = [], tab = 0, cards, unitPrice = "", misli = "1" }) {
+  set state({ legCount = 1, chosen = [], tab = 0, cards, unitPrice = "", misli = "1", budget = "", aim = 0 }) {
     // The tab kept is the one shown, whatever legs were shown before.
     Object.assign(this, { legCount, chosen: chosen.map((races) => races && [...races]), tab, shownOpen: undefined });
     this.cards = cards ? cards.map((card) => ({ substitute: card.substitute, horses: card.horses.map((h) => ({ ...h })) }))
       : Array.from({ length: 6 }, () => emptyCard(this.rules.willPays.maxHorses));
     this.ticketState = { unitPrice, misli };
     if (this.ticketView) this.ticketView.state = this.ticketState;
+    this.budgetState = { budget, aim };
+    if (this.budgetView) this.budgetView.state = this.budgetState;
     // Each card made so far shows its race's card anew.
     for (const [race, card] of this.legCards) {
       card.card = this.cards[race - 1];
@@ -144,9 +150,51 @@ export class WillPays {
     this.pairNotes = element("p", { id: "pairPaysNotes", className: "note", hidden: true }, note("► "), " ", note("▼ "));
     this.ticketView = new TicketView({ rules: this.rules, core: this.core, separator: this.separator, changed: () => this.refresh(true) });
     this.ticketView.state = this.ticketState;
+    this.budgetView = new BudgetView({
+      rules: this.rules, core: this.core, separator: this.separator, build: () => this.budgetAnswer(), written: (what) => this.writtenTicket(what),
+      marksNow: () => this.marksNow(), setMarks: (marks) => this.setMarks(marks), link: () => this.link(), changed: () => this.changed(),
+    });
+    this.budgetView.state = this.budgetState;
     this.body.append(scale, this.scaleNote, element("div", { className: "open-leg" }, countPart, legsPart), this.tabs, this.panels, this.notice, this.problems,
-      this.message, this.region, this.pairRegion, this.pairNotes, this.ticketView.section,
+      this.message, this.region, this.pairRegion, this.pairNotes, this.ticketView.section, this.budgetView.section,
       element("p", { id: "sharedWinnerHint", className: "note", textContent: t.sharedWinnerHint }));
+  }
+
+  // The ticket for the budget and aim as they stand, over the legs to run; none without a pool.
+  budgetAnswer() {
+    const { pool, races, amount, hippodrome, poolDivisor } = this.read();
+    if (pool < 0) return null;
+    const { budget, aim } = this.budgetView.state;
+    return this.core.budgetTicket(pool, this.openRaces, this.cards, this.horseRules(), races, amount, hippodrome, poolDivisor,
+      this.ticketView.price.value, this.ticketView.misli.value, budget, aim, this.separator, this.scale === "real" ? 1 : 0);
+  }
+
+  horseRules() {
+    return this.cards.map((card) => card.horses.map((h) => h.rule ?? 0));
+  }
+
+  // The ticket of the marks as they stand, as bettors write it.
+  writtenTicket(what) {
+    const { pool, races, amount, hippodrome, poolDivisor } = this.read();
+    if (pool < 0) return {};
+    return this.core.writtenTicket(pool, this.openRaces, this.cards, this.horseRules(), races, amount, hippodrome, poolDivisor,
+      this.ticketView.price.value, this.ticketView.misli.value, this.separator, this.scale === "real" ? 1 : 0, what);
+  }
+
+  // The marks of the legs to run, as [{ race, horses }].
+  marksNow() {
+    return this.openRaces.map((race) => ({
+      race, horses: this.cards[race - 1].horses.flatMap((h, i) => (h.marked ? [i + 1] : [])),
+    }));
+  }
+
+  // The marks set leg by leg, the ticket then shown once (and not told: its setter tells what it did).
+  setMarks(marks) {
+    for (const { race, horses } of marks) this.cards[race - 1].horses.forEach((h, i) => {
+      h.marked = horses.includes(i + 1);
+    });
+    for (const card of this.legCards.values()) card.sync();
+    this.refresh();
   }
 
   // The card of a race, made into controls when first shown.

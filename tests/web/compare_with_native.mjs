@@ -45,6 +45,11 @@ const calls = {
     rules.forEach((leg, r) => leg.forEach((rule, i) => core.ccall("altili_set_horse_rule", null, [n, n, n], [r + 1, i + 1, rule])));
     return core.ccall("altili_budget_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s, n, s, n], args);
   },
+  written: (args, cards, rules) => {
+    setCards(cards);
+    rules.forEach((leg, r) => leg.forEach((rule, i) => core.ccall("altili_set_horse_rule", null, [n, n, n], [r + 1, i + 1, rule])));
+    return core.ccall("altili_written_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s, n, n], args);
+  },
 };
 // Every race's card, as the native side set them before its call.
 function setCards(cards) {

@@ -18,7 +18,9 @@ options with their positions (Orca set to speak positions, as a user who
 wants them sets it), the horse tables opened from their button, the one-leg
 table heard with why its row is marked, and with two legs to run a tab for
 each leg, the ticket's cost and chance when a mark changes, and the matrix of
-pairs, read down to one cell after its column and row headers. It runs in a PID namespace of its own (see
+pairs, read down to one cell after its column and row headers; then the
+budget typed, "Kuponu kur" and "Geri al", each heard with the marks it set.
+It runs in a PID namespace of its own (see
 orca_session.py), so it leaves every other Orca alone.
 """
 import os
@@ -218,6 +220,22 @@ def main():
             break
     cell = r"altıncı koşu 1 sütun başlığı.*beşinci koşu 1 satır başlığı.*534 tl, 3572 adet.*beşinci koşu 2 satır başlığı.*801 tl, 2381 adet"
     check(re.search(cell, joined(said)), "down the matrix: each cell's payout and count, after its row's and column's headers", said)
+
+    # The ticket for a budget: 2 lira at 1 lira a combination buy the fifth
+    # leg's two horses with the sixth's one, all of the chance; heard as
+    # built, then the marks before it (the fifth's 2, the sixth's 1) heard back.
+    move_to("Birim fiyat")
+    session.type("1")
+    move_to("Bütçe")
+    session.type("2")
+    said = move_to("Kuponu kur")
+    said = session.key("Return", until="Kupon kuruldu")
+    check(re.search(r"Kupon kuruldu.*5\W*ayak\W*1\W*2.*6\W*ayak\W*1.*Kombinasyon 2.*isabet şansı", joined(said)),
+          "\"Kuponu kur\": the new marks, the cost and the chance are heard", said)
+    said = move_to("Geri al")
+    said = session.key("Return", until="geri alındı")
+    check(re.search(r"İşaretler geri alındı.*5\W*ayak\W*2.*6\W*ayak\W*1.*Kombinasyon 1", joined(said)),
+          "\"Geri al\": the marks as they were are heard", said)
 
 
 server = Server(site)

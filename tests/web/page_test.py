@@ -707,10 +707,8 @@ class PageTest(PageCase):
         tab()
         self.assertEqual(self.focused_id(), "horse5_1")
         actions.send_keys("23,14").perform()
-        tab()
-        tab()
-        tab()
-        tab()  # past horse 1's scratched box, eküri chooser and mark
+        for _ in range(6):
+            tab()  # past horse 1's scratched box, eküri chooser, mark, banko and hariç
         self.assertEqual(self.focused_id(), "horse5_2")
         actions.send_keys("99,999").perform()  # a sixth character is refused, as in the race fields
         self.assertEqual(self.el("horse5_2").get_attribute("value"), "99,99")
@@ -755,21 +753,21 @@ class PageTest(PageCase):
         tab = lambda: actions.send_keys(Keys.TAB).perform()  # noqa: E731
         # Horse 1 runs alone; 2 and 3 are eküri 1; 4 is scratched.
         actions.send_keys("30").perform()
-        for expected in ("scratched6_1", "ekuri6_1", "mark6_1", "horse6_2"):
+        for expected in ("scratched6_1", "ekuri6_1", "mark6_1", "banko6_1", "excluded6_1", "horse6_2"):
             tab()
             self.assertEqual(self.focused_id(), expected)
+
+        def past(controls):
+            for _ in range(controls):
+                tab()
         actions.send_keys("10,23").perform()
-        tab()
-        tab()
+        past(2)
         actions.send_keys("1").perform()  # the eküri chosen by typing its number
-        tab()
-        tab()
+        past(4)
         actions.send_keys("4,5").perform()
-        tab()
-        tab()
+        past(2)
         actions.send_keys("1").perform()
-        tab()
-        tab()
+        past(4)
         actions.send_keys("5").perform()
         tab()
         self.assertEqual(self.focused_id(), "scratched6_4")
@@ -1205,24 +1203,30 @@ class PageTest(PageCase):
 
     def test_a_kept_state_at_its_edges(self):
         """A state kept by this version with an eküri at the last number
-        accepted comes back; one past it, or a state of another version, is
-        passed over; the version before this one comes back on its races."""
+        accepted comes back; one past it, a rule past hariç, or a state of
+        another version, is passed over; the versions before this one come
+        back on their races."""
         self.open()
         self.choose_pool(1)
         self.open_tables()
         self.paste("horse6_1", "30")
         kept = self.driver.execute_script("return localStorage.getItem('altili-ne-verir.form')")
-        for version, ekuri, comes_back in ((2, 4, True), (2, 5, False), (3, False, False), ("2", False, False), (True, False, False)):
-            with self.subTest(version=version, ekuri=ekuri):
+        # The version before this one had no budget and no banko or hariç: taken up.
+        for version, ekuri, rule, comes_back in ((3, 4, 2, True), (3, 5, 0, False), (3, 4, 3, False), (2, 4, None, True),
+                                                 (4, False, 0, False), ("3", False, 0, False), (True, False, 0, False)):
+            with self.subTest(version=version, ekuri=ekuri, rule=rule):
                 self.driver.execute_script(
                     "const s = JSON.parse(arguments[0]); s.version = arguments[1];"
                     "if (arguments[2] !== false) s.cards[5].horses[0].ekuri = arguments[2];"
-                    "localStorage.setItem('altili-ne-verir.form', JSON.stringify(s));", kept, version, ekuri)
+                    "if (arguments[3] === null) { delete s.budget; delete s.aim; s.cards.forEach(c => c.horses.forEach(h => delete h.rule)); }"
+                    "else s.cards[5].horses[0].rule = arguments[3];"
+                    "localStorage.setItem('altili-ne-verir.form', JSON.stringify(s));", kept, version, ekuri, rule)
                 self.load()
                 self.assertEqual(self.el("RadioButton1").is_selected(), comes_back)
                 if comes_back:
                     self.assertEqual(self.el("horse6_1").get_attribute("value"), "30")
                     self.assertEqual(self.el("ekuri6_1").get_attribute("value"), str(ekuri))
+                    self.assertEqual(self.el("excluded6_1").is_selected(), rule == 2)
         # The first version kept one open leg's card (and a second): it comes back on its race.
         first = {"version": 1, "pool": 0, "races": ["5,75", "5,42", "75,49", "30,95", "23,14", ""], "amount": "1907864",
                  "hippodrome": "ADANA", "poolDivisor": 7, "openRace": 5, "legCount": 1, "openRaces": [0, 0], "substitute": 0,
@@ -1343,7 +1347,8 @@ class PageTest(PageCase):
         modes = self.driver.execute_script(
             "return [...document.querySelectorAll('input:not([type=radio]):not([type=checkbox])')].map(f => f.id + ' ' + f.inputMode)")
         expected = ["ComboBox1 "] + [f"edit{n} decimal" for n in range(2, 8)] + ["edit1 numeric"] + \
-            [f"horse{race}_{n} decimal" for race in (5, 6) for n in range(1, 25)] + ["unitPrice decimal", "misli numeric"]
+            [f"horse{race}_{n} decimal" for race in (5, 6) for n in range(1, 25)] + ["unitPrice decimal", "misli numeric"] + \
+            ["budget decimal", "shareLink "]
         self.assertEqual(sorted(modes), sorted(expected))
 
     def test_error_reports_keep_quotes_backslashes_and_control_characters(self):

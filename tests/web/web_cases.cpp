@@ -323,6 +323,35 @@ int main(int argc, char** argv)
                     Json(altili_budget_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
                                               races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, price.c_str(),
                                               misli.c_str(), budget.c_str(), aim, sep.c_str(), scale));
+        } else if (kind == 9) {
+            // The ticket of the cards' marks as bettors write it, with bankos among them.
+            const int pool = Uniform(r, -1, 3), openRaces = Uniform(r, 0, 63);
+            std::array<std::string, 6> races;
+            for (std::string& race : races) race = Leg(r, sep, false, Uniform(r, 0, 1));
+            const std::string amount = Amount(r, false, false);
+            const std::string place = Pick(r, Places);
+            const int divisor = std::array{0, 5, 7}[static_cast<std::size_t>(Uniform(r, 0, 2))];
+            const std::string price = Pick(r, {"", "0" + sep + "25", "1", "x"});
+            const std::string misli = Pick(r, {"", "1", "3"});
+            const int scale = Uniform(r, 0, 1), what = Uniform(r, 0, 1);
+            line = "{\"call\":\"written\",\"args\":[" + std::to_string(pool) + "," + std::to_string(openRaces);
+            for (const std::string& race : races) line += "," + Json(race);
+            line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
+                    Json(sep) + "," + std::to_string(scale) + "," + std::to_string(what) + "]" +
+                    SetCards(r, sep, false, Uniform(r, 1, 6), 0, "", true) + ",\"rules\":[";
+            for (int race = 1; race <= 6; ++race) {
+                line += race > 1 ? ",[" : "[";
+                for (int horse = 1; horse <= 24; ++horse) {
+                    const int rule = Uniform(r, 0, 5) == 0 ? 1 : 0;
+                    altili_set_horse_rule(race, horse, rule);
+                    line += (horse > 1 ? "," : "") + std::to_string(rule);
+                }
+                line += "]";
+            }
+            line += "],\"answer\":" +
+                    Json(altili_written_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
+                                               races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, price.c_str(),
+                                               misli.c_str(), sep.c_str(), scale, what));
         } else if (kind == 11) {
             // A column of numbers, or a table of them, pasted into a horse's field.
             std::string pasted;
