@@ -321,6 +321,51 @@ def ticket_in_page(runs, slowdown=1):
     print(f"  {spread(times)}")
 
 
+def budget_in_page(runs, slowdown=1):
+    """"Kuponu kur" pressed with six legs of 24 horses, for each aim and a
+    few budgets: the click's whole handling (the builder, the marks set, the
+    ticket's figures and chart, the curve and its table), in the page in Chromium."""
+    times = timed_in_page(runs, slowdown, """
+          const id = (x) => document.getElementById(x);
+          id("RadioButton1").click();
+          id("rnek1").click();
+          if (id("willPaysToggle").getAttribute("aria-expanded") !== "true") id("willPaysToggle").click();
+          id("legCount").value = "6";
+          id("legCount").dispatchEvent(new Event("change"));
+          for (let race = 1; race <= 6; race++) {
+            id(`legTab${race}`).click();
+            for (let h = 1; h <= 24; h++) {
+              id(`horse${race}_${h}`).value = `${(h * 7 + race * 3) % 9 + 1}${h % 2 ? "" : ",5"}`;
+              id(`horse${race}_${h}`).dispatchEvent(new InputEvent("input", { bubbles: true }));
+            }
+          }
+          const type = (field, text) => {
+            id(field).value = text;
+            id(field).dispatchEvent(new InputEvent("input", { bubbles: true }));
+          };
+          type("unitPrice", "1");
+          const times = {};
+          for (const aim of [0, 1]) {
+            id(`aim${aim}`).click();
+            for (const budget of ["100", "5000", "250000"]) {
+              type("budget", budget);
+              const key = `${aim ? "pays its cost" : "most chance"} ${budget}`;
+              times[key] = [];
+              for (let run = 0; run <= arguments[0]; run++) {
+                const start = performance.now();
+                id("buildTicket").click();
+                if (run) times[key].push(performance.now() - start);
+              }
+              if (!id("budgetCurveTable").tBodies[0].rows.length) throw new Error("no curve for " + key);
+            }
+          }
+          return times;""")
+    cpu = f", CPU slowed {slowdown}x" if slowdown > 1 else ""
+    print(f"\"Kuponu kur\" in the page with six legs of 24 horses, ms ({runs} presses each{cpu}; goals 50 and 100):")
+    for key, values in times.items():
+        print(f"  {key:>22} {spread(values)}")
+
+
 if __name__ == "__main__":
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
     sizes()
@@ -331,6 +376,7 @@ if __name__ == "__main__":
     real_results_calls()
     ticket_in_page(runs)
     ticket_in_page(runs, slowdown=4)
+    budget_in_page(runs)
     first_results(runs)
     first_results(runs, slowdown=4)
     first_results(max(runs // 3, 3), slowdown=4, network=SLOW_NETWORK)

@@ -102,5 +102,8 @@ std::string TicketNotice(std::string_view what, std::string_view writtenTicket)
         line += std::string(rest.substr(from, end - from)) + (end == rest.size() ? "." : "; ");
         from = end + 1;
     }
+    // Heard, the written ticket's middle dots are commas: a reader says "orta nokta" for each.
+    static constexpr std::string_view Dot = " · ";
+    for (std::size_t at = line.find(Dot); at != std::string::npos; at = line.find(Dot, at)) line.replace(at, Dot.size(), ", ");
     return line;
 }

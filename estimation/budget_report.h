@@ -57,5 +57,5 @@ inline constexpr std::string_view TicketBuiltNotice = "Kupon kuruldu";
 inline constexpr std::string_view MarksRestoredNotice = "İşaretler geri alındı";
 inline constexpr std::string_view AimCaption = "Amaç";
 // What was done to the ticket and the ticket as bettors write it, told in
-// one line: "Kupon kuruldu: 4. ayak: 1, 2; 5. ayak: 3; Kombinasyon 2 …".
+// one line: "Kupon kuruldu: 4. ayak: 1, 2; 5. ayak: 3; Kombinasyon 2, Misli 1, Bedel 5 tl.".
 std::string TicketNotice(std::string_view what, std::string_view writtenTicket);

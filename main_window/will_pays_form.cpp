@@ -278,7 +278,8 @@ void TWillPaysForm::ShowTabs()
     LegTabs->currentWidget()->show();
     LegTabs->tabBar()->setVisible(open_.size() > 1);
     // From the tabs through the card shown (the others' controls are hidden, and passed over), then on to the figures.
-    QWidget* previous = LegTabs;
+    // With one leg the tabs are hidden, and a hidden step in the chain would hold the focus where it is.
+    QWidget* previous = open_.size() > 1 ? static_cast<QWidget*>(LegTabs) : ScaleRule;
     for (int race : open_)
         for (QWidget* control : Card(race)->TabChain()) {
             setTabOrder(previous, control);

@@ -532,5 +532,5 @@ TEST(BudgetReport, WhatKuponuKurDidInOneLine)
 {
     EXPECT_EQ(TicketNotice(TicketBuiltNotice,
                            "ALTILI GANYAN – İSTANBUL\n4. ayak: 1, 2\n6. ayak: 1 (banko)\nKombinasyon 6 · Misli 2 · Bedel 12 tl"),
-              "Kupon kuruldu: 4. ayak: 1, 2; 6. ayak: 1 (banko); Kombinasyon 6 · Misli 2 · Bedel 12 tl.");
+              "Kupon kuruldu: 4. ayak: 1, 2; 6. ayak: 1 (banko); Kombinasyon 6, Misli 2, Bedel 12 tl.");
 }

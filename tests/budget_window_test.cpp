@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(table->CostValue->text(), QString("3,75 tl"));
         QCOMPARE(table->ChanceValue->text(), QString("%20,9 (1 / 4,8)"));
         QCOMPARE(section->Verdict->text(), QString("En yüksek isabet şansı (AGF'ye göre) %20,9: bu bütçeyle bundan yükseği yok."));
-        QCOMPARE(Heard(*table), QString("Kupon kuruldu: 5. ayak: 1, 3, 4; 6. ayak: 4 (banko); Kombinasyon 3 · Misli 1 · Bedel 3,75 tl. "
+        QCOMPARE(Heard(*table), QString("Kupon kuruldu: 5. ayak: 1, 3, 4; 6. ayak: 4 (banko); Kombinasyon 3, Misli 1, Bedel 3,75 tl. "
                                         "En yüksek isabet şansı (AGF'ye göre) %20,9: bu bütçeyle bundan yükseği yok."));
         // The curve's table, the budget's row chosen (5 lira buy 4, all three of them).
         QVERIFY(section->CurveTable->isVisible());
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(Marked(Leg(*table, 0)), (std::vector<int>{1}));
         QCOMPARE(Marked(Leg(*table, 1)), (std::vector<int>{1}));
         QCOMPARE(table->CombinationsValue->text(), QString("1"));
-        QCOMPARE(Heard(*table), QString("İşaretler geri alındı: 5. ayak: 1; 6. ayak: 1; Kombinasyon 1 · Misli 1 · Bedel 1,25 tl."));
+        QCOMPARE(Heard(*table), QString("İşaretler geri alındı: 5. ayak: 1; 6. ayak: 1; Kombinasyon 1, Misli 1, Bedel 1,25 tl."));
         QVERIFY(!section->Undo->isEnabled());
 
         // A budget below one combination: a line, the marks left alone.

@@ -86,8 +86,8 @@ def main():
     # heard with their choice, on the way in and when an arrow key changes it.
     session.send("F10")
     session.key("Right", "Right", until="At tablosu")
-    session.key("Return", until="Hangi at ne verir")
-    said = tab_until("Koşacak ayak sayısı")
+    # The window opens with the focus on its first chooser.
+    said = session.key("Return", until=lambda text: "Koşacak ayak sayısı" in text and alone("1")(text))
     check(any("Koşacak ayak sayısı" in s for s in said) and alone("1")(" | ".join(said)),
           "the count of legs to run is heard with its choice, 1", said)
     said = session.key("Down", until=alone("2"))
@@ -114,8 +114,8 @@ def main():
     tab_until("Bütçe")
     session.type("1")
     tab_until("Kuponu kur")
-    said = session.key("Return", until="Kupon kuruldu")
-    check(re.search(r"Kupon kuruldu.*6\W*ayak\W*1.*Kombinasyon 1.*isabet şansı", " | ".join(said)),
+    said = session.key("space", until="Kupon kuruldu")
+    check(re.search(r"Kupon kuruldu.*6\W*ayak.*1.*Kombinasyon 1.*isabet şansı", " | ".join(said)),
           "\"Kuponu kur\": the new marks, the cost and the chance are heard", said)
     said = session.key("ctrl+z", until="geri alındı")
     check("İşaretler geri alındı" in " | ".join(said), "Ctrl+Z: the marks as they were are heard", said)

@@ -334,8 +334,17 @@ private slots:
         QCOMPARE(Leg(*table)->Substitute->accessibleName(), QString("Koşmazların sayıldığı at"));
         QCOMPARE(Leg(*table)->SubstituteRuleNote->text(), QString("Seçilmezse en yüksek AGF'li koşan at; eşitlikte küçük numaralı."));
         table->activateWindow();
-        Horse(*table, 1)->setFocus();
         const auto tab = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+        // The window opens on its first chooser; with one leg (no tabs shown) Tab goes
+        // on from the scale into the card, and Shift+Tab comes back.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->LegCount));
+        for (QWidget* next : std::initializer_list<QWidget*>{table->OpenLeg, table->ScaleReal, Horse(*table, 1)}) {
+            tab();
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->ScaleReal));
+        Horse(*table, 1)->setFocus();
         QTest::keyClicks(Horse(*table, 1), "30");
         tab();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Leg(*table)->ScratchedBox(1)));

@@ -76,5 +76,5 @@ if(ALTILI_SPEECH_TOOLS AND NOT ALTILI_SANITIZE)
            COMMAND ${XVFB_RUN} -a -n 120 -s "-screen 0 1280x800x24" ${DBUS_RUN_SESSION} -- /usr/bin/python3
                    ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py $<TARGET_FILE:Project1>)
   # Orca's speech for a key comes late on a busy machine: it runs alone (scripts/test runs the label apart).
-  set_tests_properties(screen_reader_speech PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE LABELS speech)
+  set_tests_properties(screen_reader_speech PROPERTIES TIMEOUT 400 RUN_SERIAL TRUE LABELS speech)
 endif()

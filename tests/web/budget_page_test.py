@@ -101,7 +101,7 @@ class BudgetPageTest(PageCase):
         self.assertEqual(self.el("buildTicket").text, "Kuponu kur")
         # Heard at once, on the button still focused.
         verdict = "En yüksek isabet şansı (AGF'ye göre) %20,9: bu bütçeyle bundan yükseği yok."
-        self.told(f"Kupon kuruldu: 5. ayak: 1, 3, 4; 6. ayak: 4 (banko); Kombinasyon 3 · Misli 1 · Bedel 3,75 tl. {verdict}")
+        self.told(f"Kupon kuruldu: 5. ayak: 1, 3, 4; 6. ayak: 4 (banko); Kombinasyon 3, Misli 1, Bedel 3,75 tl. {verdict}")
         self.assertEqual(self.el("budgetVerdict").text, verdict)
         figures = self.figures()
         self.assertEqual([figures["Kombinasyon"], figures["Kupon bedeli"], figures["İsabet şansı (AGF'ye göre)"]],
@@ -114,13 +114,13 @@ class BudgetPageTest(PageCase):
         # Copied as bettors write it (and shown, for where the clipboard is refused).
         self.press("copyTicket")
         written = "ALTILI GANYAN – ADANA\n5. ayak: 1, 3, 4\n6. ayak: 4 (banko)\nKombinasyon 3 · Misli 1 · Bedel 3,75 tl"
-        self.told("Kupon panoya kopyalandı: 5. ayak: 1, 3, 4; 6. ayak: 4 (banko); Kombinasyon 3 · Misli 1 · Bedel 3,75 tl.")
+        self.told("Kupon panoya kopyalandı: 5. ayak: 1, 3, 4; 6. ayak: 4 (banko); Kombinasyon 3, Misli 1, Bedel 3,75 tl.")
         self.assertEqual(self.el("copiedText").get_attribute("value"), written)
 
         # "Geri al": the marks as they were, told; with nothing more to undo the focus moves on.
         self.press("undoTicket")
         self.assertEqual(self.focused_id(), "buildTicket")
-        self.told("İşaretler geri alındı: 5. ayak: 1; 6. ayak: 1; Kombinasyon 1 · Misli 1 · Bedel 1,25 tl.")
+        self.told("İşaretler geri alındı: 5. ayak: 1; 6. ayak: 1; Kombinasyon 1, Misli 1, Bedel 1,25 tl.")
         self.assertFalse(self.el("undoTicket").is_enabled())
         self.assertEqual((self.marked(5), self.marked(6)), ([1], [1]))
 

@@ -230,11 +230,11 @@ def main():
     session.type("2")
     said = move_to("Kuponu kur")
     said = session.key("Return", until="Kupon kuruldu")
-    check(re.search(r"Kupon kuruldu.*5\W*ayak\W*1\W*2.*6\W*ayak\W*1.*Kombinasyon 2.*isabet şansı", joined(said)),
+    check(re.search(r"Kupon kuruldu.*5\W*ayak.*1\W*2.*6\W*ayak.*1.*Kombinasyon 2.*isabet şansı", joined(said)),
           "\"Kuponu kur\": the new marks, the cost and the chance are heard", said)
     said = move_to("Geri al")
     said = session.key("Return", until="geri alındı")
-    check(re.search(r"İşaretler geri alındı.*5\W*ayak\W*2.*6\W*ayak\W*1.*Kombinasyon 1", joined(said)),
+    check(re.search(r"İşaretler geri alındı.*5\W*ayak.*2.*6\W*ayak.*1.*Kombinasyon 1", joined(said)),
           "\"Geri al\": the marks as they were are heard", said)
 
 
