@@ -21,7 +21,7 @@ export const element = (tag, props = {}, ...children) => {
 };
 
 // The columns of horses a layout may show; each has its captions over it.
-const MOST_COLUMNS = 4;
+const MOST_COLUMNS = 3;
 
 export class LegCard {
   // card: { substitute, horses: [{ agf, scratched, ekuri, marked, rule }] }, this race's

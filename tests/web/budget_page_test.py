@@ -144,6 +144,31 @@ class BudgetPageTest(PageCase):
         self.el("legTab5").click()
         self.assertTrue(self.el("excluded5_2").is_selected())
 
+    def test_the_cards_columns_fit_side_by_side(self):
+        """Each horse's seven controls stand within its row, no row over
+        another, at the widest layout and a phone's."""
+        self.example_with_legs_to_run(2)
+        for width in (1280, 360):
+            with self.subTest(width=width):
+                self.driver.set_window_size(width, 800)
+                WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return innerWidth") <= width)
+                faults = self.driver.execute_script("""
+                    const rows = [...document.querySelectorAll('#legPanel5 .horse')].map(r => r.getBoundingClientRect());
+                    const faults = [];
+                    document.querySelectorAll('#legPanel5 .horse').forEach((row, i) => {
+                      for (const c of row.children) {
+                        const r = c.getBoundingClientRect();
+                        if (r.left < rows[i].left - 0.5 || r.right > rows[i].right + 0.5) faults.push(`horse ${i + 1}: ${c.id || c.tagName} past its row`);
+                      }
+                      rows.forEach((other, j) => {
+                        if (j > i && rows[i].left < other.right && other.left < rows[i].right && rows[i].top < other.bottom && other.top < rows[i].bottom)
+                          faults.push(`horse ${i + 1} over horse ${j + 1}`);
+                      });
+                    });
+                    return faults;""")
+                self.assertEqual(faults, [])
+        self.driver.set_window_size(1280, 800)
+
     def built_link(self):
         """The two legs' ticket built for 5 lira, and the page's link to it."""
         self.card_of_two_legs()
