@@ -148,7 +148,9 @@ class BudgetPageTest(PageCase):
         """Each horse's seven controls stand within its row, no row over
         another, at the widest layout and a phone's."""
         self.example_with_legs_to_run(2)
-        for width in (1280, 360):
+        # WebKitGTK's MiniBrowser keeps its window at least 447 px wide: there
+        # the phone's one column is seen at 480.
+        for width in (1280, 480 if ENGINE == "webkit" else 360):
             with self.subTest(width=width):
                 self.driver.set_window_size(width, 800)
                 WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return innerWidth") <= width)
