@@ -110,6 +110,8 @@ class BudgetPageTest(PageCase):
         self.assertEqual((self.marked(5), self.marked(6)), ([1, 3, 4], [4]))
         # The drawing: a step for each count of combinations, the budget marked.
         self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#budgetCurve svg .budget-point').length"), 1)
+        if ENGINE == "chromium":  # axe-core's audit runs in Chromium, as the page's own
+            self.assertEqual(self.axe_violations(), [])  # the section with its verdict, curve and table
 
         # Copied as bettors write it (and shown, for where the clipboard is refused).
         self.press("copyTicket")
@@ -209,6 +211,8 @@ class BudgetPageTest(PageCase):
         self.assertTrue(self.el("linkQuestion").is_displayed())
         self.assertEqual(self.el("linkAsk").text, "Bu bağlantı başka bir kart ve kupon getiriyor. Sayfadakilerin yerine açılsın mı?")
         self.assertEqual(self.focused_id(), "openLink")
+        if ENGINE == "chromium":
+            self.assertEqual(self.axe_violations(), [])  # the page with its question
         self.key("keepPage", Keys.ENTER)
         self.assertFalse(self.el("linkQuestion").is_displayed())
         self.assertEqual(self.el("linkLine").text, "Sayfadakiler korundu; bağlantı açılmadı.")
