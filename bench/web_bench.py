@@ -286,11 +286,10 @@ def real_results_calls():
     print("  goals: learning at most 5 ms natively; an estimate no dearer than Hesapla")
 
 
-def ticket_in_page(runs, slowdown=1):
-    """One mark changed with six legs of 24 horses, all marked but the one
-    that changes (24^6 outcomes): the change event's whole handling (the
-    ticket's figures and chart), in the page in Chromium."""
-    times = timed_in_page(runs, slowdown, """
+def six_legs(mark_all):
+    """A script that plays the six-leg example and runs six legs of 24
+    horses, each leg's horses all marked when asked."""
+    return """
           const id = (x) => document.getElementById(x);
           id("RadioButton1").click();
           id("rnek1").click();
@@ -303,8 +302,15 @@ def ticket_in_page(runs, slowdown=1):
               id(`horse${race}_${h}`).value = `${(h * 7 + race * 3) % 9 + 1}${h % 2 ? "" : ",5"}`;
               id(`horse${race}_${h}`).dispatchEvent(new InputEvent("input", { bubbles: true }));
             }
-            id(`allHorses${race}`).click();
-          }
+            if (MARK_ALL) id(`allHorses${race}`).click();
+          }""".replace("MARK_ALL", "true" if mark_all else "false")
+
+
+def ticket_in_page(runs, slowdown=1):
+    """One mark changed with six legs of 24 horses, all marked but the one
+    that changes (24^6 outcomes): the change event's whole handling (the
+    ticket's figures and chart), in the page in Chromium."""
+    times = timed_in_page(runs, slowdown, six_legs(mark_all=True) + """
           id("unitPrice").value = "0,25";
           id("unitPrice").dispatchEvent(new InputEvent("input", { bubbles: true }));
           const times = [];
@@ -325,20 +331,7 @@ def budget_in_page(runs, slowdown=1):
     """"Kuponu kur" pressed with six legs of 24 horses, for each aim and a
     few budgets: the click's whole handling (the builder, the marks set, the
     ticket's figures and chart, the curve and its table), in the page in Chromium."""
-    times = timed_in_page(runs, slowdown, """
-          const id = (x) => document.getElementById(x);
-          id("RadioButton1").click();
-          id("rnek1").click();
-          if (id("willPaysToggle").getAttribute("aria-expanded") !== "true") id("willPaysToggle").click();
-          id("legCount").value = "6";
-          id("legCount").dispatchEvent(new Event("change"));
-          for (let race = 1; race <= 6; race++) {
-            id(`legTab${race}`).click();
-            for (let h = 1; h <= 24; h++) {
-              id(`horse${race}_${h}`).value = `${(h * 7 + race * 3) % 9 + 1}${h % 2 ? "" : ",5"}`;
-              id(`horse${race}_${h}`).dispatchEvent(new InputEvent("input", { bubbles: true }));
-            }
-          }
+    times = timed_in_page(runs, slowdown, six_legs(mark_all=False) + """
           const type = (field, text) => {
             id(field).value = text;
             id(field).dispatchEvent(new InputEvent("input", { bubbles: true }));

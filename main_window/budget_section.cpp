@@ -2,6 +2,7 @@
 #include "budget_section.h"
 
 #include "entry_fields.h"
+#include "fit_height.h"
 #include "qt_text.h"
 #include "settings.h"
 
@@ -82,12 +83,8 @@ void TBudgetSection::Show(const TBudgetTicket& built)
         }
         if (row.Chosen) CurveTable->selectRow(r);
     }
-    if (shown) {
-        int height = CurveTable->horizontalHeader()->sizeHint().height() + 2 * CurveTable->frameWidth();
-        for (int r = 0; r < CurveTable->rowCount(); ++r) height += CurveTable->rowHeight(r);
-        CurveTable->setFixedHeight(height);
-    }
     Curve->SetReport(report);
     for (QWidget* curve : {static_cast<QWidget*>(CurveTitle), static_cast<QWidget*>(Curve), static_cast<QWidget*>(CurveTable)})
         curve->setVisible(shown);
+    if (shown) FitHeight(CurveTable);  // once shown: a hidden table's header counts for nothing
 }

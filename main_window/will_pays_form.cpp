@@ -6,6 +6,7 @@
 #include "budget_section.h"
 #include "design_palette.h"
 #include "entry_fields.h"
+#include "fit_height.h"
 #include "leg_card.h"
 #include "number_text.h"
 #include "qt_text.h"
@@ -36,15 +37,6 @@ class TWillPaysAccessible : public QAccessibleWidget {
 public:
     explicit TWillPaysAccessible(TWillPaysForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
-
-// A table as tall as its rows, so that the window's one scroll bar moves them all.
-void FitHeight(QTableWidget* table)
-{
-    int height = table->horizontalHeader()->isVisible() ? table->horizontalHeader()->sizeHint().height() : 0;
-    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
-    if (table->horizontalScrollBar()->isVisible()) height += table->horizontalScrollBar()->sizeHint().height();
-    table->setFixedHeight(height + 2 * table->frameWidth());
-}
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {

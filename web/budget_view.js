@@ -9,14 +9,8 @@ import { PRICE } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
 import { FocusDescription } from "./focus_description.js";
 import { element } from "./leg_card.js";
+import { svg } from "./svg_element.js";
 
-const SVG = "http://www.w3.org/2000/svg";
-const svg = (tag, attributes = {}, text) => {
-  const made = document.createElementNS(SVG, tag);
-  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
-  if (text !== undefined) made.textContent = text;
-  return made;
-};
 
 // Text to the clipboard: the asynchronous way where the browser offers it,
 // else the selected text of a field and the old copy command.
@@ -101,9 +95,7 @@ export class BudgetView {
   }
 
   tell(text) {
-    const control = document.activeElement;
-    control.addEventListener("blur", () => this.told.clear(control), { once: true });
-    this.told.tell(control, text);
+    this.told.tellFocused(text);
   }
 
   buildTicket() {

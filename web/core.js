@@ -34,6 +34,11 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
     horses.forEach(({ agf, scratched, ekuri, marked }, i) =>
       call("altili_set_card_horse", null, [N, N, S, N, N, N], [race, i + 1, agf, scratched ? 1 : 0, ekuri, marked ? 1 : 0]));
   });
+  // Each horse's banko (1) or hariç (2), handed over like the cards.
+  const setRules = (races, rules) => races.forEach((race) =>
+    rules[race - 1].forEach((rule, i) => call("altili_set_horse_rule", null, [N, N, N], [race, i + 1, rule])));
+  // The races asked for as bits, race r as bit r - 1.
+  const maskOf = (open) => open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
   const form = [S, S, S, S, S, S, S, S, N, S];  // races 1..6, amount, hippodrome, poolDivisor, separator
   return {
     rules: (separator) => json("altili_rules", [S], [separator]),
@@ -57,25 +62,22 @@ export async function loadCore(compiled = globalThis.altiliCompiledCore ?? compi
     // open: the races still to run; the unit price and misli as typed.
     ticket: (pool, open, cards, races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale = 0) => {
       setCards(open, cards);
-      const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
       return json("altili_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N],
-        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale]);
+        [pool, maskOf(open), ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale]);
     },
     // The ticket for a budget: rules[race - 1][horse - 1] 0 free, 1 banko, 2 hariç; aim 1: a hit that pays its cost.
     budgetTicket: (pool, open, cards, rules, races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale = 0) => {
       setCards(open, cards);
-      for (const race of open) rules[race - 1].forEach((rule, i) => call("altili_set_horse_rule", null, [N, N, N], [race, i + 1, rule]));
-      const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
+      setRules(open, rules);
       return json("altili_budget_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N, S, N],
-        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale]);
+        [pool, maskOf(open), ...races, amount, hippodrome, poolDivisor, unitPrice, misli, budget, aim, separator, scale]);
     },
     // The ticket of the cards' marks as bettors write it (text) and its line (notice): what 0 copied, 1 restored.
     writtenTicket: (pool, open, cards, rules, races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale, what) => {
       setCards(open, cards);
-      for (const race of open) rules[race - 1].forEach((rule, i) => call("altili_set_horse_rule", null, [N, N, N], [race, i + 1, rule]));
-      const mask = open.reduce((bits, race) => bits | (1 << (race - 1)), 0);
+      setRules(open, rules);
       return json("altili_written_ticket", [N, N, S, S, S, S, S, S, S, S, N, S, S, S, N, N],
-        [pool, mask, ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale, what]);
+        [pool, maskOf(open), ...races, amount, hippodrome, poolDivisor, unitPrice, misli, separator, scale, what]);
     },
     // The real pools learned from, for today: the project's table and the added ones, as CSV.
     // A model learned beforehand, taken in place of learning (null: not taken).

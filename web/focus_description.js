@@ -27,6 +27,13 @@ export class FocusDescription {
     });
   }
 
+  // Told on the control that has the focus, and cleared when it leaves.
+  tellFocused(text) {
+    const control = document.activeElement;
+    control.addEventListener("blur", () => this.clear(control), { once: true });
+    this.tell(control, text);
+  }
+
   clear(control) {
     this.told += 1;
     control.removeAttribute("aria-describedby");

@@ -5,13 +5,8 @@
 // rule's lines, and each real payout as a dot, filled where it lay inside
 // the range of the estimate made without its race day. Only the drawing is
 // done here; every figure and label is the core's.
-const SVG = "http://www.w3.org/2000/svg";
-const svg = (tag, attributes = {}, text) => {
-  const made = document.createElementNS(SVG, tag);
-  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
-  if (text !== undefined) made.textContent = text;
-  return made;
-};
+import { svg } from "./svg_element.js";
+
 
 const HEIGHT = 300;
 const CHAR = 7.2;  // a label's width per character at the picture's text size, for room and overlap

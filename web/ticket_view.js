@@ -7,14 +7,8 @@ import { AMOUNT, PRICE } from "./core.js";
 import { guardTyping } from "./entry_fields.js";
 import { FocusDescription } from "./focus_description.js";
 import { element } from "./leg_card.js";
+import { svg } from "./svg_element.js";
 
-const SVG = "http://www.w3.org/2000/svg";
-const svg = (tag, attributes = {}, text) => {
-  const made = document.createElementNS(SVG, tag);
-  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
-  if (text !== undefined) made.textContent = text;
-  return made;
-};
 
 // A line of the figures: its caption, its value, and what gives it.
 const figure = (caption) => {
@@ -113,9 +107,7 @@ export class TicketView {
   }
 
   tell(text) {
-    const control = document.activeElement;
-    control.addEventListener("blur", () => this.told.clear(control), { once: true });
-    this.told.tell(control, text);
+    this.told.tellFocused(text);
   }
 
   // Bars of equal width, one per range: the ranges are even steps of a log

@@ -42,15 +42,19 @@ const calls = {
   picture: (args) => core.ccall("altili_picture", s, [n, s], args),
   budget: (args, cards, rules) => {
     setCards(cards);
-    rules.forEach((leg, r) => leg.forEach((rule, i) => core.ccall("altili_set_horse_rule", null, [n, n, n], [r + 1, i + 1, rule])));
+    setRules(rules);
     return core.ccall("altili_budget_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s, n, s, n], args);
   },
   written: (args, cards, rules) => {
     setCards(cards);
-    rules.forEach((leg, r) => leg.forEach((rule, i) => core.ccall("altili_set_horse_rule", null, [n, n, n], [r + 1, i + 1, rule])));
+    setRules(rules);
     return core.ccall("altili_written_ticket", s, [n, n, s, s, s, s, s, s, s, s, n, s, s, s, n, n], args);
   },
 };
+// Every race's horses' banko or hariç, as the native side set them before its call.
+function setRules(rules) {
+  rules.forEach((leg, r) => leg.forEach((rule, i) => core.ccall("altili_set_horse_rule", null, [n, n, n], [r + 1, i + 1, rule])));
+}
 // Every race's card, as the native side set them before its call.
 function setCards(cards) {
   cards.forEach(({ substitute, horses }, r) => {

@@ -127,6 +127,24 @@ std::string Learn(const std::string& table, const std::string& added, int year, 
 const std::vector<std::string> Places{"ADANA",   "İZMİR", "İSTANBUL", "BURSA",  "ANKARA", "ŞANLI URFA", "ELAZIĞ", "DİYARBAKIR",
                                       "KOCAELİ", "XYZ",   "adana",    "ADANA ", ""};
 
+// Every horse of every race free, banko (one in bankoOneIn) or hariç (one in
+// excludedOneIn of the rest; 0: none), set for the next budget or written
+// ticket and given as the case's "rules".
+std::string SetRules(Random& r, int bankoOneIn, int excludedOneIn)
+{
+    std::string json = ",\"rules\":[";
+    for (int race = 1; race <= 6; ++race) {
+        json += race > 1 ? ",[" : "[";
+        for (int horse = 1; horse <= 24; ++horse) {
+            const int rule = Uniform(r, 0, bankoOneIn - 1) == 0 ? 1 : excludedOneIn > 0 && Uniform(r, 0, excludedOneIn - 1) == 0 ? 2 : 0;
+            altili_set_horse_rule(race, horse, rule);
+            json += (horse > 1 ? "," : "") + std::to_string(rule);
+        }
+        json += "]";
+    }
+    return json + "]";
+}
+
 // Every race's card set into the core (any table or ticket reads its race's),
 // written as JSON: horses of up to `horses` with an AGF, some scratched, some
 // in eküris, some marked, and now and then a named substitute. Cards at the
@@ -309,17 +327,8 @@ int main(int argc, char** argv)
             for (const std::string& race : races) line += "," + Json(race);
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
                     Json(budget) + "," + std::to_string(aim) + "," + Json(sep) + "," + std::to_string(scale) + "]" +
-                    SetCards(r, sep, false, Uniform(r, 1, 6), 0, "", true) + ",\"rules\":[";
-            for (int race = 1; race <= 6; ++race) {
-                line += race > 1 ? ",[" : "[";
-                for (int horse = 1; horse <= 24; ++horse) {
-                    const int rule = Uniform(r, 0, 12) == 0 ? 1 : Uniform(r, 0, 9) == 0 ? 2 : 0;
-                    altili_set_horse_rule(race, horse, rule);
-                    line += (horse > 1 ? "," : "") + std::to_string(rule);
-                }
-                line += "]";
-            }
-            line += "],\"answer\":" +
+                    SetCards(r, sep, false, Uniform(r, 1, 6), 0, "", true) + SetRules(r, 13, 10);
+            line += ",\"answer\":" +
                     Json(altili_budget_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
                                               races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, price.c_str(),
                                               misli.c_str(), budget.c_str(), aim, sep.c_str(), scale));
@@ -338,17 +347,8 @@ int main(int argc, char** argv)
             for (const std::string& race : races) line += "," + Json(race);
             line += "," + Json(amount) + "," + Json(place) + "," + std::to_string(divisor) + "," + Json(price) + "," + Json(misli) + "," +
                     Json(sep) + "," + std::to_string(scale) + "," + std::to_string(what) + "]" +
-                    SetCards(r, sep, false, Uniform(r, 1, 6), 0, "", true) + ",\"rules\":[";
-            for (int race = 1; race <= 6; ++race) {
-                line += race > 1 ? ",[" : "[";
-                for (int horse = 1; horse <= 24; ++horse) {
-                    const int rule = Uniform(r, 0, 5) == 0 ? 1 : 0;
-                    altili_set_horse_rule(race, horse, rule);
-                    line += (horse > 1 ? "," : "") + std::to_string(rule);
-                }
-                line += "]";
-            }
-            line += "],\"answer\":" +
+                    SetCards(r, sep, false, Uniform(r, 1, 6), 0, "", true) + SetRules(r, 6, 0);
+            line += ",\"answer\":" +
                     Json(altili_written_ticket(pool, openRaces, races[0].c_str(), races[1].c_str(), races[2].c_str(), races[3].c_str(),
                                                races[4].c_str(), races[5].c_str(), amount.c_str(), place.c_str(), divisor, price.c_str(),
                                                misli.c_str(), sep.c_str(), scale, what));
