@@ -3,7 +3,12 @@
 """The web edition's costs, as a bettor's phone or PC meets them.
 
 Usage (after bash scripts/build and bash scripts/build web-bench):
-    /usr/bin/python3 bench/web_bench.py [RUNS]
+    /usr/bin/python3 bench/web_bench.py [RUNS] [--before BUILD_WEB]
+
+BUILD_WEB: the build-web/ folder of an earlier build (a worktree's, its site
+and floor pages built): its floor, markup floor and page are timed in the
+same first-result runs, so that a change is held against the build before it
+on the same machine at the same hour.
 
 Reports
   - the site's transfer size: each file raw and gzip -9, the whole folder, and
@@ -44,6 +49,7 @@ Goals: the site at most 128 KiB gzip; the first result at most 1.2x the floor;
 a core call at most 3x native; a ticket's recompute at most 16 ms natively
 and 50 ms in the page.
 """
+import argparse
 import gzip
 import json
 import pathlib
@@ -128,7 +134,11 @@ REFERENCES = (("plain", "plain page (one field, one button)"), ("intl", "+ the f
 SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughput": 750_000 / 8}
 
 
-def first_results(runs, slowdown=1, network=None):
+# An earlier build's pages, timed beside this one's when asked for.
+BEFORE = (("floor", "before: the floor"), ("markup", "before: the floor under its markup"), ("page", "before: the page"))
+
+
+def first_results(runs, slowdown=1, network=None, before=None):
     """Navigation to the first result, each page a first visit (cache, storage
     and service workers cleared), the pages taken in turn, a rotated order per round."""
     from selenium.webdriver.support.ui import WebDriverWait
@@ -136,6 +146,9 @@ def first_results(runs, slowdown=1, network=None):
     servers = {name: Server(FLOOR / name, compress=True) for name, _ in REFERENCES}
     servers["page"] = Server(SITE, compress=True)
     servers["open"] = Server(SITE, compress=True)
+    if before:
+        for name, _ in BEFORE:
+            servers[f"before {name}"] = Server(before / "web" / ("site" if name == "page" else f"floor_pages/{name}"), compress=True)
     driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
     driver.execute_cdp_cmd("Network.enable", {})
@@ -168,7 +181,8 @@ def first_results(runs, slowdown=1, network=None):
                                   "150 ms round trip, 1.6 Mbit/s down" if network else ""])) or "as the machine is"
     print(f"Navigation to first result, ms ({runs} first visits each, {how}):")
     print(f"  {'page':52} {'min':>7} {'median':>7} {'max':>7}  x plain")
-    for name, label in (*REFERENCES, ("page", "the page (pool, Örnek, Hesapla)"), ("open", "the page, its tables kept open")):
+    earlier = tuple((f"before {name}", label) for name, label in BEFORE) if before else ()
+    for name, label in (*REFERENCES, ("page", "the page (pool, Örnek, Hesapla)"), ("open", "the page, its tables kept open"), *earlier):
         values = times[name]
         print(f"  {label:52} {min(values):7.1f} {median[name]:7.1f} {max(values):7.1f}  {median[name] / median['plain']:5.2f}")
     print(f"  the page against its floor: {median['page'] / median['floor']:.2f} (ratio of medians; goal 1.2)")
@@ -179,6 +193,11 @@ def first_results(runs, slowdown=1, network=None):
           f" the page with its tables kept open against it: {median['open'] / median['markup']:.2f}")
     print(f"  the page's pools can be chosen at {spread(usable['choosable'])};"
           f" its fields take typing at {spread(usable['typable'])}")
+    if before:
+        print(f"  before: the page against its floor: {median['before page'] / median['before floor']:.2f},"
+              f" its markup floor against its floor: {median['before markup'] / median['before floor']:.2f};"
+              f" the page against the page before: {median['page'] / median['before page']:.2f},"
+              f" the floor against the floor before: {median['floor'] / median['before floor']:.2f}")
 
 
 def core_calls():
@@ -360,7 +379,13 @@ def budget_in_page(runs, slowdown=1):
 
 
 if __name__ == "__main__":
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+    arguments = argparse.ArgumentParser(description="The web edition's costs.")
+    arguments.add_argument("runs", nargs="?", type=int, default=15)
+    arguments.add_argument("--before", type=pathlib.Path, help="an earlier build's build-web/ folder")
+    options = arguments.parse_args()
+    runs, before = options.runs, options.before
+    if before and not all((before / "web" / folder).is_dir() for folder in ("site", "floor_pages/floor", "floor_pages/markup")):
+        sys.exit(f"{before} holds no built site and floor pages (web/site, web/floor_pages)")
     sizes()
     core_calls()
     matrix_in_page(runs)
@@ -370,6 +395,6 @@ if __name__ == "__main__":
     ticket_in_page(runs)
     ticket_in_page(runs, slowdown=4)
     budget_in_page(runs)
-    first_results(runs)
-    first_results(runs, slowdown=4)
-    first_results(max(runs // 3, 3), slowdown=4, network=SLOW_NETWORK)
+    first_results(runs, before=before)
+    first_results(runs, slowdown=4, before=before)
+    first_results(max(runs // 3, 3), slowdown=4, network=SLOW_NETWORK, before=before)
