@@ -138,6 +138,11 @@ SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_00
 BEFORE = (("floor", "before: the floor"), ("markup", "before: the floor under its markup"), ("page", "before: the page"))
 
 
+def before_folder(before, name):
+    """Where an earlier build-web/ folder holds one of BEFORE's pages."""
+    return before / "web" / ("site" if name == "page" else f"floor_pages/{name}")
+
+
 def first_results(runs, slowdown=1, network=None, before=None):
     """Navigation to the first result, each page a first visit (cache, storage
     and service workers cleared), the pages taken in turn, a rotated order per round."""
@@ -148,7 +153,7 @@ def first_results(runs, slowdown=1, network=None, before=None):
     servers["open"] = Server(SITE, compress=True)
     if before:
         for name, _ in BEFORE:
-            servers[f"before {name}"] = Server(before / "web" / ("site" if name == "page" else f"floor_pages/{name}"), compress=True)
+            servers[f"before {name}"] = Server(before_folder(before, name), compress=True)
     driver = browsers.start("chromium", tempfile.mkdtemp(prefix="altili-bench-"))
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DRIVER})
     driver.execute_cdp_cmd("Network.enable", {})
@@ -384,7 +389,7 @@ if __name__ == "__main__":
     arguments.add_argument("--before", type=pathlib.Path, help="an earlier build's build-web/ folder")
     options = arguments.parse_args()
     runs, before = options.runs, options.before
-    if before and not all((before / "web" / folder).is_dir() for folder in ("site", "floor_pages/floor", "floor_pages/markup")):
+    if before and not all(before_folder(before, name).is_dir() for name, _ in BEFORE):
         sys.exit(f"{before} holds no built site and floor pages (web/site, web/floor_pages)")
     sizes()
     core_calls()
