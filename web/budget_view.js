@@ -11,7 +11,6 @@ import { FocusDescription } from "./focus_description.js";
 import { element } from "./leg_card.js";
 import { svg } from "./svg_element.js";
 
-
 // Text to the clipboard: the asynchronous way where the browser offers it,
 // else the selected text of a field and the old copy command.
 export async function copyText(text, field) {

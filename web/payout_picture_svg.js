@@ -7,7 +7,6 @@
 // done here; every figure and label is the core's.
 import { svg } from "./svg_element.js";
 
-
 const HEIGHT = 300;
 const CHAR = 7.2;  // a label's width per character at the picture's text size, for room and overlap
 

@@ -9,7 +9,6 @@ import { FocusDescription } from "./focus_description.js";
 import { element } from "./leg_card.js";
 import { svg } from "./svg_element.js";
 
-
 // A line of the figures: its caption, its value, and what gives it.
 const figure = (caption) => {
   const value = element("dd");
